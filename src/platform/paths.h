@@ -1,0 +1,22 @@
+#pragma once
+// Paths with "/" as the separator.
+
+#include "platform/text.h"
+
+namespace tolvira {
+
+/// folder + "/" + name; the root "/" already ends in its separator, so it gives "/name".
+Text joinPath(const Text& folder, const Text& name);
+/// Every run of "/" becomes one "/".
+Text collapseSlashes(const Text& path);
+/// Dots and blanks at the end of the last component are no part of the name ("a/README." is
+/// "a/README"); a component of only dots and blanks ("..", ".") is kept as it is.
+Text stripTrailingDotsAndBlanks(const Text& path);
+/// Makes a path absolute against the current folder and collapses runs of "/".
+Text absolutePath(const Text& path);
+/// The folder part (up to, not including, the last "/"; "/" for a path right below the root)
+/// and the last component.
+Text folderOf(const Text& path);
+Text lastComponent(const Text& path);
+
+}  // namespace tolvira
