@@ -1,0 +1,92 @@
+#include "vcl/filectrls.h"
+
+#include <cerrno>
+
+#include "platform/errors.h"
+
+namespace tolvira {
+
+void TFileListBox::setMask(const Text& mask) {
+  if (!assign(mask_, mask)) return;
+  if (opened_) read();
+}
+
+void TFileListBox::setDirectory(const Text& directory) {
+  if (directory == directory_) return;
+  if (!opened_) {
+    directory_ = directory;
+    changed();
+    return;
+  }
+  std::vector<Text> names = readNames ? readNames(directory, mask_) : items_;
+  directory_ = directory;
+  setItems(std::move(names));
+}
+
+const std::vector<Text>& TFileListBox::items() {
+  if (!opened_) read();
+  return items_;
+}
+
+void TFileListBox::read() {
+  opened_ = true;
+  setItems(readNames ? readNames(directory_, mask_) : items_);
+}
+
+void TFileListBox::setItems(std::vector<Text> names) {
+  opened_ = true;
+  items_ = std::move(names);
+  itemIndex_ = -1;
+  changed();
+  fire(OnChange, this);
+}
+
+void TFileListBox::setItemIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  assign(itemIndex_, index);
+}
+
+Text TFileListBox::fileName() const {
+  if (itemIndex_ < 0) return {};
+  Text path = directory_;
+  if (path.empty() || path.back() != U'/') path += U'/';
+  return path + items_[static_cast<std::size_t>(itemIndex_)];
+}
+
+void TDirectoryListBox::setDirectory(const Text& folder) {
+  if (folder.empty() || folder == directory_) return;
+  Text entered = enterFolder ? enterFolder(folder) : folder;
+  if (entered == directory_) return;
+  directory_ = std::move(entered);
+  changed();
+  if (fileList_) fileList_->setDirectory(directory_);
+  fire(OnChange, this);
+}
+
+void TDirectoryListBox::userOpen(const Text& folder) {
+  if (acceptsInput()) setDirectory(folder);
+}
+
+void TDirectoryListBox::setDrive(char32_t drive) {
+  if (lowerLatin(drive) == lowerLatin(this->drive())) return;
+  throw InOutError(ENOTDIR);
+}
+
+void TDriveComboBox::setDrive(char32_t drive) {
+  if (lowerLatin(drive) == lowerLatin(drive_)) return;
+  const char32_t old = drive_;
+  drive_ = drive;
+  changed();
+  if (dirList_) {
+    try {
+      dirList_->setDrive(drive);
+    } catch (...) {
+      drive_ = old;
+      changed();
+      throw;
+    }
+  }
+  fire(OnChange, this);
+}
+
+}  // namespace tolvira

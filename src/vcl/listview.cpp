@@ -1,0 +1,231 @@
+#include "vcl/listview.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "vcl/application.h"
+
+namespace tolvira {
+
+void TListColumn::setCaption(const Text& v) {
+  if (caption_ == v) return;
+  caption_ = v;
+  owner_.contentChanged();
+}
+
+void TListColumn::setWidth(int v) {
+  if (width_ == v) return;
+  width_ = v;
+  owner_.contentChanged();
+}
+
+void TListColumn::setImageIndex(int v) {
+  if (imageIndex_ == v) return;
+  imageIndex_ = v;
+  owner_.contentChanged();
+}
+
+void TListColumn::setAlignment(TAlignment v) {
+  if (alignment_ == v) return;
+  alignment_ = v;
+  owner_.contentChanged();
+}
+
+void TListColumn::setAutoSize(bool v) {
+  if (autoSize_ == v) return;
+  autoSize_ = v;
+  owner_.arrangeColumns();
+  owner_.contentChanged();
+}
+
+void TListColumn::setMinWidth(int v) {
+  if (minWidth_ == v) return;
+  minWidth_ = v;
+  owner_.arrangeColumns();
+  owner_.contentChanged();
+}
+
+void TListItem::setCaption(const Text& v) {
+  if (caption_ == v) return;
+  caption_ = v;
+  owner_.captionChanged(*this);
+}
+
+void TListItem::addSubItem(const Text& v) {
+  subItems_.push_back(v);
+  owner_.contentChanged();
+}
+
+void TListItem::setSubItem(int index, const Text& v) {
+  Text& cell = subItems_[static_cast<std::size_t>(index)];
+  if (cell == v) return;
+  cell = v;
+  owner_.contentChanged();
+}
+
+void TListItem::setSelected(bool v) {
+  if (selected_ == v) return;
+  selected_ = v;
+  owner_.selectionChanged(*this);
+}
+
+TListView::TListView(TComponent* owner, Text name) : TControl(owner, std::move(name)) {}
+
+TListView::~TListView() = default;
+
+TListColumn& TListView::addColumn() {
+  columns_.push_back(
+      std::unique_ptr<TListColumn>(new TListColumn(*this, static_cast<int>(columns_.size()))));
+  arrangeColumns();
+  contentChanged();
+  return *columns_.back();
+}
+
+TListItem& TListView::addItem() {
+  auto item = std::unique_ptr<TListItem>(new TListItem(*this));
+  item->index_ = items_.size();
+  items_.push_back(std::move(item));
+  contentChanged();
+  return *items_.back();
+}
+
+void TListView::clearItems() {
+  if (items_.empty()) return;
+  itemFocused_ = nullptr;
+  items_.clear();
+  contentChanged();
+}
+
+void TListView::setItemFocused(TListItem* item) {
+  if (item && &item->listView() != this) return;
+  if (itemFocused_ == item) return;
+  itemFocused_ = item;
+  contentChanged();
+}
+
+void TListView::setSortType(TSortType v) {
+  if (!assign(sortType_, v)) return;
+  if (sortType_ == TSortType::stText) alphaSort();
+}
+
+bool TListView::before(const TListItem& a, const TListItem& b) const {
+  if (OnCompare) return OnCompare(a, b) < 0;
+  return a.caption_ < b.caption_;
+}
+
+void TListView::renumber(std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) items_[i]->index_ = i;
+}
+
+void TListView::alphaSort() {
+  if (updateCount_ > 0) {
+    sortPending_ = true;
+    return;
+  }
+  sortItems();
+  changed();
+}
+
+void TListView::sortItems() {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [this](const auto& a, const auto& b) { return before(*a, *b); });
+  renumber(0, items_.size());
+}
+
+void TListView::captionChanged(TListItem& item) {
+  if (sortType_ != TSortType::stText) {
+    contentChanged();
+    return;
+  }
+  if (updateCount_ > 0) {
+    sortPending_ = true;
+    changePending_ = true;
+    return;
+  }
+  // The other rows are in order: move this one to the end of its equals.
+  const std::size_t from = item.index_;
+  std::unique_ptr<TListItem> moving = std::move(items_[from]);
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(from));
+  auto place = std::upper_bound(items_.begin(), items_.end(), moving,
+                                [this](const auto& a, const auto& b) { return before(*a, *b); });
+  const std::size_t to = static_cast<std::size_t>(place - items_.begin());
+  items_.insert(place, std::move(moving));
+  renumber(std::min(from, to), std::max(from, to) + 1);
+  contentChanged();
+}
+
+void TListView::contentChanged() {
+  if (updateCount_ > 0)
+    changePending_ = true;
+  else
+    changed();
+}
+
+void TListView::selectionChanged(TListItem& item) {
+  if (updateCount_ > 0) {
+    changePending_ = true;
+    selectionPending_ = true;
+    return;
+  }
+  changed();
+  const bool selected = item.selected_;
+  // The handler may delete the row; nothing here touches it afterwards.
+  Application().dispatch([this, &item, selected] { fire(OnSelectItem, this, &item, selected); });
+}
+
+void TListView::EndUpdate() {
+  if (updateCount_ == 0 || --updateCount_ > 0) return;
+  if (std::exchange(sortPending_, false)) {
+    sortItems();
+    changePending_ = true;
+  }
+  if (std::exchange(changePending_, false)) changed();
+  if (std::exchange(selectionPending_, false))
+    Application().dispatch([this] { fire(OnSelectItem, this, nullptr, false); });
+}
+
+void TListView::batch(const std::function<void()>& change) {
+  BeginUpdate();
+  try {
+    change();
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
+void TListView::userColumnClick(int index) {
+  if (!acceptsInput() || !columnClick_ || index < 0 || index >= columnCount()) return;
+  fire(OnColumnClick, this, column(index));
+}
+
+int TListView::clientWidth() const { return std::max(0, width() - 4); }
+
+void TListView::arrangeColumns() {
+  std::vector<TListColumn*> shared;
+  int rest = clientWidth();
+  for (const auto& c : columns_) {
+    if (c->autoSize_)
+      shared.push_back(c.get());
+    else
+      rest -= c->width_;
+  }
+  if (shared.empty()) return;
+  const int n = static_cast<int>(shared.size());
+  const int part = rest / n;
+  const int left = rest % n;
+  bool any = false;
+  for (int i = 0; i < n; ++i) {
+    const int w =
+        std::max(part + (i == 0 ? left : 0), shared[static_cast<std::size_t>(i)]->minWidth_);
+    TListColumn& c = *shared[static_cast<std::size_t>(i)];
+    if (c.width_ != w) {
+      c.width_ = w;
+      any = true;
+    }
+  }
+  if (any) contentChanged();
+}
+
+}  // namespace tolvira

@@ -1,0 +1,177 @@
+#pragma once
+// TListView in report view: rows of a caption and sub-item texts, with a selected flag each,
+// under a header of columns.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "vcl/control.h"
+
+namespace tolvira {
+
+class TImageList;
+class TListView;
+
+class TListColumn {
+ public:
+  int index() const { return index_; }
+  const Text& caption() const { return caption_; }
+  void setCaption(const Text& v);
+  int width() const { return width_; }
+  void setWidth(int v);
+  /// The header icon, an index into the list view's SmallImages; -1 none.
+  int imageIndex() const { return imageIndex_; }
+  void setImageIndex(int v);
+  TAlignment alignment() const { return alignment_; }
+  void setAlignment(TAlignment v);
+  /// Auto-sized columns share the client width left by the others (see TListView).
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool v);
+  int minWidth() const { return minWidth_; }
+  void setMinWidth(int v);
+
+ private:
+  friend class TListView;
+  TListColumn(TListView& owner, int index) : owner_(owner), index_(index) {}
+  TListView& owner_;
+  int index_;
+  Text caption_;
+  int width_ = 50;
+  int imageIndex_ = -1;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  bool autoSize_ = false;
+  int minWidth_ = 0;
+};
+
+class TListItem {
+ public:
+  TListView& listView() const { return owner_; }
+  /// The display position, from 0.
+  int index() const { return static_cast<int>(index_); }
+  /// The text of column 0. With SortType stText a new caption moves the row to its place.
+  const Text& caption() const { return caption_; }
+  void setCaption(const Text& v);
+  /// The texts of columns 1, 2, ...
+  const std::vector<Text>& subItems() const { return subItems_; }
+  void addSubItem(const Text& v);
+  void setSubItem(int index, const Text& v);  // index < subItems().size()
+  bool selected() const { return selected_; }
+  /// A change runs the list view's OnSelectItem (see TListView).
+  void setSelected(bool v);
+
+ private:
+  friend class TListView;
+  explicit TListItem(TListView& owner) : owner_(owner) {}
+  TListView& owner_;
+  std::size_t index_ = 0;
+  Text caption_;
+  std::vector<Text> subItems_;
+  bool selected_ = false;
+};
+
+enum class TSortType { stNone, stText };
+
+/// Every change of a row's selected flag, by the program or the user, runs OnSelectItem at
+/// once, as a notification the platform dispatches: an error it raises goes to the
+/// application's error box and the code that changed the flag goes on.
+///
+/// BeginUpdate ... EndUpdate make many changes one action: inside, rows change without
+/// OnSelectItem and without telling the observer; the outermost EndUpdate sorts when a
+/// caption changed (stText), notifies the observer once, and, when any row's selected flag
+/// changed, runs OnSelectItem once with Item none. Inside an update rows stay where they were
+/// added until EndUpdate sorts them.
+class TListView : public TControl {
+ public:
+  explicit TListView(TComponent* owner = nullptr, Text name = {});
+  ~TListView() override;
+
+  int columnCount() const { return static_cast<int>(columns_.size()); }
+  TListColumn& column(int index) const { return *columns_[static_cast<std::size_t>(index)]; }
+  TListColumn& addColumn();
+
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  TListItem& item(int index) const { return *items_[static_cast<std::size_t>(index)]; }
+  /// A new row at the end, with an empty caption, no sub-items, not selected.
+  TListItem& addItem();
+  /// Deletes every row; deleting runs no OnSelectItem.
+  void clearItems();
+
+  TListItem* itemFocused() const { return itemFocused_; }
+  void setItemFocused(TListItem* item);
+
+  TSortType sortType() const { return sortType_; }
+  /// stText sorts the rows at once.
+  void setSortType(TSortType v);
+  /// The order of two rows under stText: below 0 when Item1 comes first. Without it, the
+  /// captions' character codes decide. Rows that compare equal keep their order.
+  std::function<int(const TListItem& Item1, const TListItem& Item2)> OnCompare;
+  void alphaSort();
+
+  void BeginUpdate() { ++updateCount_; }
+  void EndUpdate();
+  /// change() as one action, between BeginUpdate and EndUpdate (also when it throws).
+  void batch(const std::function<void()>& change);
+
+  /// Item is none after an action of many changes.
+  std::function<void(TComponent* Sender, TListItem* Item, bool Selected)> OnSelectItem;
+  std::function<void(TComponent* Sender, TListColumn& Column)> OnColumnClick;
+  void userColumnClick(int index);
+
+  TImageList* smallImages() const { return smallImages_; }
+  void setSmallImages(TImageList* v) { assign(smallImages_, v); }
+  bool gridLines() const { return gridLines_; }
+  void setGridLines(bool v) { assign(gridLines_, v); }
+  bool rowSelect() const { return rowSelect_; }
+  void setRowSelect(bool v) { assign(rowSelect_, v); }
+  bool multiSelect() const { return multiSelect_; }
+  void setMultiSelect(bool v) { assign(multiSelect_, v); }
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool v) { assign(readOnly_, v); }
+  /// The selection highlight shows only while the list view has the focus.
+  bool hideSelection() const { return hideSelection_; }
+  void setHideSelection(bool v) { assign(hideSelection_, v); }
+  bool showColumnHeaders() const { return showColumnHeaders_; }
+  void setShowColumnHeaders(bool v) { assign(showColumnHeaders_, v); }
+  bool columnClick() const { return columnClick_; }
+  void setColumnClick(bool v) { assign(columnClick_, v); }
+
+  /// The width the columns share: the control's width less its border of 2 on each side.
+  int clientWidth() const;
+  /// Shares the client width out to the auto-sized columns: the others keep their widths, the
+  /// rest goes in equal parts, the first auto-sized column also takes what the division
+  /// leaves, none below its MinWidth. Runs at every change of size.
+  void arrangeColumns();
+
+ protected:
+  void resized() override { arrangeColumns(); }
+
+ private:
+  friend class TListColumn;
+  friend class TListItem;
+  void contentChanged();
+  void captionChanged(TListItem& item);
+  void selectionChanged(TListItem& item);
+  bool before(const TListItem& a, const TListItem& b) const;
+  void sortItems();
+  void renumber(std::size_t from, std::size_t to);
+
+  std::vector<std::unique_ptr<TListColumn>> columns_;
+  std::vector<std::unique_ptr<TListItem>> items_;
+  TListItem* itemFocused_ = nullptr;
+  TSortType sortType_ = TSortType::stNone;
+  int updateCount_ = 0;
+  bool changePending_ = false;
+  bool sortPending_ = false;
+  bool selectionPending_ = false;
+  TImageList* smallImages_ = nullptr;
+  bool gridLines_ = false;
+  bool rowSelect_ = false;
+  bool multiSelect_ = false;
+  bool readOnly_ = false;
+  bool hideSelection_ = true;
+  bool showColumnHeaders_ = true;
+  bool columnClick_ = true;
+};
+
+}  // namespace tolvira

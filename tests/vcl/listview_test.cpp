@@ -1,0 +1,217 @@
+// The list view's rows: selection notifications, actions of many changes, sorting, columns.
+
+#include "vcl/listview.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "app_fixture.h"
+
+namespace tolvira {
+namespace {
+
+class ListViewRows : public FreshApplication {
+ protected:
+  ListViewRows() {
+    for (const char32_t* caption : {U"a", U"b", U"c", U"d", U"e"})
+      list.addItem().setCaption(caption);
+    list.OnSelectItem = [this](TComponent*, TListItem* item, bool selected) {
+      events.push_back({item ? item->index() : -1, selected});
+    };
+    list.onChanged = [this] { ++notified; };
+  }
+  std::vector<bool> selection() const {
+    std::vector<bool> s;
+    for (int i = 0; i < list.itemCount(); ++i) s.push_back(list.item(i).selected());
+    return s;
+  }
+  struct Event {
+    int row;  // -1: an action of many changes
+    bool selected;
+    bool operator==(const Event&) const = default;
+  };
+  TListView list;
+  std::vector<Event> events;
+  int notified = 0;
+};
+
+TEST_F(ListViewRows, EachChangedRowNotifiesAtOnceAndAnUnchangedOneNot) {
+  list.item(1).setSelected(true);
+  list.item(1).setSelected(true);
+  list.item(3).setSelected(true);
+  list.item(1).setSelected(false);
+  EXPECT_EQ(events, (std::vector<Event>{{1, true}, {3, true}, {1, false}}));
+  EXPECT_EQ(notified, 3);
+}
+
+TEST_F(ListViewRows, SelectingAllInOneActionNotifiesOnceAfterIt) {
+  list.item(2).setSelected(true);
+  events.clear();
+  notified = 0;
+  list.batch([&] {
+    for (int i = 0; i < list.itemCount(); ++i) list.item(i).setSelected(true);
+    EXPECT_TRUE(events.empty());  // nothing runs while the action goes on
+  });
+  EXPECT_EQ(selection(), std::vector<bool>(5, true));
+  EXPECT_EQ(events, (std::vector<Event>{{-1, false}}));
+  EXPECT_EQ(notified, 1);
+}
+
+TEST_F(ListViewRows, InvertingInNestedUpdatesNotifiesOnceAtTheOutermostEnd) {
+  list.item(0).setSelected(true);
+  list.item(2).setSelected(true);
+  events.clear();
+  list.BeginUpdate();
+  list.BeginUpdate();
+  for (int i = 0; i < list.itemCount(); ++i) list.item(i).setSelected(!list.item(i).selected());
+  list.EndUpdate();
+  EXPECT_TRUE(events.empty());
+  list.EndUpdate();
+  list.EndUpdate();  // one too many: nothing
+  EXPECT_EQ(selection(), (std::vector<bool>{false, true, false, true, true}));
+  EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(ListViewRows, AnActionThatChangesNoRowNotifiesNothing) {
+  list.batch([&] {
+    for (int i = 0; i < list.itemCount(); ++i) list.item(i).setSelected(false);
+  });
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(notified, 0);
+}
+
+TEST_F(ListViewRows, AnActionThatThrowsStillEndsTheUpdate) {
+  EXPECT_THROW(list.batch([&] {
+    list.item(0).setSelected(true);
+    throw std::runtime_error("stop");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(events.size(), 1u);
+  list.item(1).setSelected(true);  // single changes notify at once again
+  EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(ListViewRows, AnErrorInTheNotificationGoesToTheErrorBoxAndTheCallerGoesOn) {
+  Application().setTitle(U"Tolvira");
+  list.OnSelectItem = [](TComponent*, TListItem*, bool) {
+    throw std::runtime_error("Invalid argument to date encode");
+  };
+  for (int i = 0; i < list.itemCount(); ++i) list.item(i).setSelected(true);
+  EXPECT_EQ(selection(), std::vector<bool>(5, true));
+  ASSERT_EQ(Application().shownErrors().size(), 5u);
+  EXPECT_EQ(Application().shownErrors()[0],
+            (BoxRecord{U"Tolvira", U"Invalid argument to date encode", MB_OK}));
+}
+
+TEST_F(ListViewRows, ClearingDeletesRowsWithoutNotificationsAndForgetsTheFocus) {
+  list.item(1).setSelected(true);
+  list.setItemFocused(&list.item(1));
+  events.clear();
+  list.clearItems();
+  EXPECT_EQ(list.itemCount(), 0);
+  EXPECT_EQ(list.itemFocused(), nullptr);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ListViewRows, ARebuildInsideTheNotificationIsSafe) {
+  list.OnSelectItem = [this](TComponent*, TListItem*, bool) {
+    list.clearItems();
+    list.addItem().setCaption(U"new");
+  };
+  list.item(4).setSelected(true);
+  ASSERT_EQ(list.itemCount(), 1);
+  EXPECT_FALSE(list.item(0).selected());
+}
+
+class ListViewSort : public FreshApplication {
+ protected:
+  std::vector<Text> captions() const {
+    std::vector<Text> c;
+    for (int i = 0; i < list.itemCount(); ++i) {
+      c.push_back(list.item(i).caption());
+      EXPECT_EQ(list.item(i).index(), i);
+    }
+    return c;
+  }
+  void add(const Text& caption, const Text& sub) {
+    TListItem& item = list.addItem();
+    item.addSubItem(sub);
+    item.setCaption(caption);
+  }
+  TListView list;
+};
+
+TEST_F(ListViewSort, ACaptionPlacesItsRowAmongTheSortedOnes) {
+  list.setSortType(TSortType::stText);
+  add(U"m", U"1");
+  add(U"c", U"2");
+  add(U"x", U"3");
+  add(U"c", U"4");  // after its equal
+  EXPECT_EQ(captions(), (std::vector<Text>{U"c", U"c", U"m", U"x"}));
+  EXPECT_EQ(list.item(0).subItems()[0], U"2");
+  EXPECT_EQ(list.item(1).subItems()[0], U"4");
+}
+
+TEST_F(ListViewSort, InsideAnUpdateRowsAreSortedOnceAtItsEnd) {
+  list.setSortType(TSortType::stText);
+  int notified = 0;
+  list.onChanged = [&] { ++notified; };
+  list.BeginUpdate();
+  for (const char32_t* c : {U"d", U"b", U"a", U"c"}) add(c, U"");
+  EXPECT_EQ(captions(), (std::vector<Text>{U"d", U"b", U"a", U"c"}));
+  list.EndUpdate();
+  EXPECT_EQ(captions(), (std::vector<Text>{U"a", U"b", U"c", U"d"}));
+  EXPECT_EQ(notified, 1);
+}
+
+TEST_F(ListViewSort, WithoutSortTypeRowsStayInTheOrderAdded) {
+  for (const char32_t* c : {U"b", U"a"}) add(c, U"");
+  EXPECT_EQ(captions(), (std::vector<Text>{U"b", U"a"}));
+  list.setSortType(TSortType::stText);  // sorts at once
+  EXPECT_EQ(captions(), (std::vector<Text>{U"a", U"b"}));
+}
+
+TEST_F(ListViewSort, TheCompareHookDecidesTheOrder) {
+  list.OnCompare = [](const TListItem& x, const TListItem& y) {
+    return x.caption() > y.caption() ? -1 : x.caption() < y.caption() ? 1 : 0;
+  };
+  list.setSortType(TSortType::stText);
+  for (const char32_t* c : {U"a", U"c", U"b"}) add(c, U"");
+  EXPECT_EQ(captions(), (std::vector<Text>{U"c", U"b", U"a"}));
+}
+
+TEST(ListViewColumns, AutoSizedColumnsShareTheClientWidth) {
+  TListView list;
+  TListColumn& key = list.addColumn();
+  key.setWidth(0);
+  for (int i = 1; i <= 6; ++i) {
+    TListColumn& c = list.addColumn();
+    c.setMinWidth(10);
+    c.setAutoSize(true);
+  }
+  list.setWidth(600);  // client width 596: six parts of 99, the first also takes 2
+  EXPECT_EQ(key.width(), 0);
+  EXPECT_EQ(list.column(1).width(), 101);
+  for (int i = 2; i <= 6; ++i) EXPECT_EQ(list.column(i).width(), 99);
+  list.setWidth(40);  // too narrow: none below its minimum
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(list.column(i).width(), 10);
+}
+
+TEST(ListViewColumns, AHeaderClickNamesItsColumn) {
+  TListView list;
+  for (int i = 0; i < 3; ++i) list.addColumn();
+  std::vector<int> clicked;
+  list.OnColumnClick = [&](TComponent*, TListColumn& column) {
+    clicked.push_back(column.index());
+    column.setImageIndex(11);
+  };
+  list.userColumnClick(2);
+  list.userColumnClick(3);  // no such column
+  EXPECT_EQ(clicked, (std::vector<int>{2}));
+  EXPECT_EQ(list.column(2).imageIndex(), 11);
+}
+
+}  // namespace
+}  // namespace tolvira
