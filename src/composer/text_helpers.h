@@ -2,6 +2,7 @@
 // The small text routines every subsystem shares: the two name masks, the numerals of the
 // letter and custom counters, and conversions.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/text.h"
@@ -34,7 +35,14 @@ Text right(const Text& text, std::int64_t n);
 
 /// Replaces every occurrence of search by replacement, leftmost first, searching again from the
 /// start after each replacement; nothing at all when replacement contains search.
+/// Some pairs make the text grow without end, and cascades can take quadratic time, so it stops
+/// before a replacement that would take the text beyond kStrtranMaxLength characters (or beyond
+/// its own length when that is longer) and after kStrtranMaxReplacements replacements (or as
+/// many as the text has characters, when more); at a bound it gives the text as it stands after
+/// the replacements made so far.
 Text strtran(const Text& text, const Text& search, const Text& replacement);
+inline constexpr std::size_t kStrtranMaxLength = 65536;
+inline constexpr std::size_t kStrtranMaxReplacements = 1 << 20;
 
 /// 32-bit arithmetic that wraps around as the original's does (counter plus step).
 inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
