@@ -62,8 +62,9 @@ void BM_ComposeNames(benchmark::State& state) {
       benchmark::DoNotOptimize(name);
     }
   }
-  state.counters["ns_per_name"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kRows * 1e-9,
+  // Seconds per name, shown with its SI prefix (e.g. 600ns).
+  state.counters["per_name"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRows,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ComposeNames)->Unit(benchmark::kMillisecond);

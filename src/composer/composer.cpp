@@ -50,6 +50,7 @@ Text composeNewName(const RenameOptions& options, const Positions& positions,
                     ComposerServices& services) {
   Text extension = GetMask(row.extension, options.Edit4);
   Text name;
+  name.reserve(64);  // most names fit, so appending the elements does not reallocate
   for (const Text& position : positions) {
     appendElement(name, position, options, row, counter, services);
   }

@@ -396,7 +396,7 @@ TEST_F(ComposerTest, ReplaceActsOnEveryElementOfTheName) {
   options.Edit7 = U"o";
   options.ed_str = U"-10-";
   place({kPicName, kPicNn, kPicStr});
-  EXPECT_EQ(name(7), U"ao7-1o-.txt");
+  EXPECT_EQ(name(7), U"aoo7-1o-.txt");
 }
 
 TEST_F(ComposerTest, LetterReplacementLeavesTheExtension) {

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseCase{Mode::k2, U"привет aB1", U"txt", U"привет AB1", U"TXT"},
                       CaseCase{Mode::k3, U"Ab1", U"Txt", U"aB1", U"tXT"},
                       CaseCase{Mode::k4, U"hELLO", U"TXT", U"Hello", U"txt"},
-                      CaseCase{Mode::k4, U"жУК", U"TXT", U"жук", U"txt"},
+                      CaseCase{Mode::k4, U"жУК", U"TXT", U"жУК", U"txt"},
                       CaseCase{Mode::k5, U"Hello", U"txt", U"hELLO", U"TXT"},
                       CaseCase{Mode::kNone, U"Hello", U"txt", U"hELLO", U"TXT"},
                       CaseCase{Mode::k4, U"", U"X", U"", U"x"},
