@@ -28,10 +28,20 @@ class ConvertError : public TolviraError {
   using TolviraError::TolviraError;
 };
 
-/// "File not found" (ENOENT), "Invalid filename" (a folder of the path is missing: ENOTDIR),
+/// Codes for the faults that have no errno value of their own. They are negative, so no errno
+/// can take them; InOutError accepts them like an errno.
+/// A folder of the path is missing (Linux reports ENOENT for that and for a missing entry
+/// alike; pathErrorCode in filesys.h tells them apart).
+inline constexpr int kPathNotFound = -3;
+/// A text file was read past its end.
+inline constexpr int kReadBeyondEndOfFile = -100;
+/// A text file's line did not hold the number that was read from it.
+inline constexpr int kInvalidNumericInput = -106;
+
+/// "File not found" (ENOENT), "Invalid filename" (kPathNotFound, ENOTDIR),
 /// "Too many open files" (EMFILE, ENFILE), "File access denied" (EACCES, EPERM, EROFS),
-/// "Read beyond end of file", "Disk full" (ENOSPC, EDQUOT), "Invalid numeric input",
-/// else "I/O error %d" with the errno.
+/// "Read beyond end of file" (kReadBeyondEndOfFile), "Disk full" (ENOSPC, EDQUOT),
+/// "Invalid numeric input" (kInvalidNumericInput), else "I/O error %d" with the errno.
 std::string ioErrorMessage(int errnoValue);
 
 /// Raised for a missing stamp: "Invalid argument to date encode".

@@ -12,10 +12,12 @@ Text collapseSlashes(const Text& path);
 /// Dots and blanks at the end of the last component are no part of the name ("a/README." is
 /// "a/README"); a component of only dots and blanks ("..", ".") is kept as it is.
 Text stripTrailingDotsAndBlanks(const Text& path);
-/// Makes a path absolute against the current folder and collapses runs of "/".
+/// Makes a path absolute against the current folder and collapses runs of "/". "." and ".."
+/// are left to the system. Never raises: when the current folder has no name (it was
+/// removed), a relative path stays relative.
 Text absolutePath(const Text& path);
-/// The folder part (up to, not including, the last "/"; "/" for a path right below the root)
-/// and the last component.
+/// The folder part (up to, not including, the last "/"; "/" for a path right below the root;
+/// empty when there is no "/") and the last component (the whole path when there is no "/").
 Text folderOf(const Text& path);
 Text lastComponent(const Text& path);
 

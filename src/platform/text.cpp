@@ -5,7 +5,11 @@
 namespace tolvira {
 namespace {
 
-constexpr char32_t kEscapeBase = 0xDC80;  // U+DC80 + byte carries a byte that is not UTF-8
+// A byte b (0x80-0xFF) that is not part of valid UTF-8 is carried as U+DC00 + b, that is
+// U+DC80-U+DCFF. Bytes below 0x80 are always valid, so they never need an escape.
+constexpr char32_t kEscapeBase = 0xDC00;
+constexpr char32_t kEscapeFirst = 0xDC80;
+constexpr char32_t kEscapeLast = 0xDCFF;
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
@@ -108,7 +112,7 @@ std::string fsBytes(const Text& text) {
   std::string out;
   out.reserve(text.size());
   for (char32_t c : text) {
-    if (c >= kEscapeBase && c <= kEscapeBase + 0xFF) {
+    if (c >= kEscapeFirst && c <= kEscapeLast) {
       out += static_cast<char>(c - kEscapeBase);
     } else {
       appendUtf8(out, c);

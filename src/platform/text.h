@@ -11,8 +11,9 @@ namespace tolvira {
 
 using Text = std::u32string;
 
-/// File-system bytes to Text: UTF-8; every byte that is not part of valid UTF-8 becomes
-/// U+DC80 + byte, so that fsBytes(fsText(b)) == b for every byte string b.
+/// File-system bytes to Text: UTF-8; every byte b that is not part of valid UTF-8 (always
+/// 0x80-0xFF) becomes U+DC00 + b, one of U+DC80..U+DCFF, so that fsBytes(fsText(s)) == s for
+/// every byte string s.
 Text fsText(std::string_view bytes);
 /// Text to file-system bytes: UTF-8, except that U+DC80..U+DCFF become the byte they carry.
 std::string fsBytes(const Text& text);

@@ -1,0 +1,120 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+#include <string_view>
+
+#include "platform/errors.h"
+#include "platform/filesys.h"
+#include "platform/paths.h"
+#include "platform/posix.h"
+
+namespace tolvira {
+namespace {
+
+struct DirCloser {
+  void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+FolderEntry entryFromStat(Text name, const struct stat& st, bool followed) {
+  FolderEntry entry;
+  entry.name = std::move(name);
+  // Kinds come from what a link points to; a link to nothing is neither file nor folder.
+  entry.isFolder = followed && S_ISDIR(st.st_mode);
+  entry.system = !followed || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+  entry.hidden = !entry.name.empty() && entry.name.front() == U'.';
+  entry.readOnly = (st.st_mode & S_IWUSR) == 0;
+  entry.size = entry.isFolder ? 0 : static_cast<std::int64_t>(st.st_size);
+  entry.mtime = st.st_mtim.tv_sec;
+  return entry;
+}
+
+// stat, falling back to lstat so that a dangling link still counts as an entry. On failure
+// *error holds the errno.
+std::optional<FolderEntry> entryAt(int dirFd, const char* bytes, Text name, int* error) {
+  struct stat st;
+  if (fstatat(dirFd, bytes, &st, 0) == 0) return entryFromStat(std::move(name), st, true);
+  if (fstatat(dirFd, bytes, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    return entryFromStat(std::move(name), st, false);
+  }
+  *error = errno;
+  return std::nullopt;
+}
+
+// The kinds readdir alone knows, for an entry the folder lists but stat cannot reach (a folder
+// that may be read but not searched).
+FolderEntry entryFromType(Text name, unsigned char type) {
+  FolderEntry entry;
+  entry.name = std::move(name);
+  entry.isFolder = type == DT_DIR;
+  entry.system = type != DT_DIR && type != DT_REG;
+  entry.hidden = !entry.name.empty() && entry.name.front() == U'.';
+  return entry;
+}
+
+// Calls visit(bytes, dirFd, d_type) for every entry but "." and "..", in the folder's order,
+// until visit gives false. Gives 0 or the errno of the failure.
+template <typename Visit>
+int scanFolder(const std::string& folder, Visit visit) {
+  DirHandle dir(opendir(folder.c_str()));
+  if (!dir) return errno;
+  const int fd = dirfd(dir.get());
+  for (;;) {
+    errno = 0;
+    const dirent* d = readdir(dir.get());
+    if (d == nullptr) return errno;
+    const std::string_view n(d->d_name);
+    if (n == "." || n == "..") continue;
+    if (!visit(d->d_name, fd, d->d_type)) return 0;
+  }
+}
+
+// The entry a folder listed, with its kinds; nothing when it has gone since.
+std::optional<FolderEntry> listedEntry(int dirFd, const char* bytes, unsigned char type) {
+  int error = 0;
+  if (auto entry = entryAt(dirFd, bytes, fsText(bytes), &error)) return entry;
+  if (error == ENOENT) return std::nullopt;
+  return entryFromType(fsText(bytes), type);
+}
+
+}  // namespace
+
+std::vector<FolderEntry> listFolder(const Text& folder) {
+  const std::string bytes = osPathOrThrow(folder);
+  std::vector<FolderEntry> entries;
+  const int error = scanFolder(bytes, [&](const char* name, int fd, unsigned char type) {
+    if (auto entry = listedEntry(fd, name, type)) entries.push_back(std::move(*entry));
+    return true;
+  });
+  if (error != 0) throw InOutError(pathErrorCode(error, folder));
+  return entries;
+}
+
+std::optional<FolderEntry> lookupEntry(const Text& path) {
+  const auto bytes = osPath(path);
+  if (!bytes) return std::nullopt;
+  int error = 0;
+  return entryAt(AT_FDCWD, bytes->c_str(), lastComponent(path), &error);
+}
+
+std::optional<FolderEntry> findFirst(const Text& path) {
+  const Text full = stripTrailingDotsAndBlanks(absolutePath(path));
+  const Text pattern = lastComponent(full);
+  if (pattern.empty()) return std::nullopt;
+  if (!hasWildcards(pattern)) return lookupEntry(full);
+
+  const auto folder = osPath(folderOf(full));
+  if (!folder) return std::nullopt;
+  std::optional<FolderEntry> found;
+  scanFolder(*folder, [&](const char* name, int fd, unsigned char type) {
+    if (!matchesPattern(fsText(name), pattern)) return true;
+    found = listedEntry(fd, name, type);
+    return !found;
+  });
+  return found;
+}
+
+}  // namespace tolvira

@@ -1,0 +1,51 @@
+#include "platform/paths.h"
+
+#include "platform/posix.h"
+
+namespace tolvira {
+
+Text joinPath(const Text& folder, const Text& name) {
+  if (!folder.empty() && folder.back() == U'/') return folder + name;
+  return folder + U'/' + name;
+}
+
+Text collapseSlashes(const Text& path) {
+  Text out;
+  out.reserve(path.size());
+  for (char32_t c : path) {
+    if (c == U'/' && !out.empty() && out.back() == U'/') continue;
+    out += c;
+  }
+  return out;
+}
+
+Text stripTrailingDotsAndBlanks(const Text& path) {
+  const std::size_t slash = path.rfind(U'/');
+  const std::size_t start = slash == Text::npos ? 0 : slash + 1;
+  std::size_t end = path.size();
+  while (end > start && (path[end - 1] == U'.' || path[end - 1] == U' ')) --end;
+  if (end == start) return path;  // ".", "..", "" and the like stay as they are
+  return path.substr(0, end);
+}
+
+Text absolutePath(const Text& path) {
+  if (!path.empty() && path.front() == U'/') return collapseSlashes(path);
+  // When the current folder has been removed it has no name; the path then stays relative and
+  // the system resolves it (and fails) as it would.
+  const auto current = tryCurrentFolder();
+  return collapseSlashes(current ? joinPath(*current, path) : path);
+}
+
+Text folderOf(const Text& path) {
+  const std::size_t slash = path.rfind(U'/');
+  if (slash == Text::npos) return {};
+  if (slash == 0) return U"/";
+  return path.substr(0, slash);
+}
+
+Text lastComponent(const Text& path) {
+  const std::size_t slash = path.rfind(U'/');
+  return slash == Text::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace tolvira

@@ -1,0 +1,21 @@
+#pragma once
+// Helpers shared by the files that call the system: the byte form of a path, the current
+// folder without raising, and the error codes of path operations.
+
+#include <optional>
+#include <string>
+
+#include "platform/text.h"
+
+namespace tolvira {
+
+/// fsBytes(path), or nothing when the path holds a NUL: the system calls would cut the path
+/// there and reach another name.
+std::optional<std::string> osPath(const Text& path);
+/// osPath, raising InOutError(EINVAL) for a path that holds a NUL.
+std::string osPathOrThrow(const Text& path);
+
+/// The current folder, or nothing when the system cannot name it (it has been removed).
+std::optional<Text> tryCurrentFolder();
+
+}  // namespace tolvira
