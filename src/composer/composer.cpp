@@ -57,7 +57,8 @@ Text composeNewName(const RenameOptions& options, const Positions& positions,
   finishName(options, name, extension);
   name.push_back(U'.');
   name.append(extension);
-  return fullpath ? joinPath(row.folder, name) : name;
+  if (fullpath) return joinPath(row.folder, name);
+  return name;  // moved, not copied
 }
 
 Text composeOldName(const ComposerRow& row) {

@@ -44,6 +44,12 @@ struct CounterCase {
   std::u32string_view expected;
 };
 
+void PrintTo(const CounterCase& c, std::ostream* os) {
+  static const char* const kinds[] = {"decimal", "letters", "custom", "none"};
+  *os << kinds[static_cast<int>(c.kind)] << " w" << c.width << " n" << c.counter;
+  if (c.kind == Kind::kCustom) *os << " \"" << toUtf8(Text(c.edit8)) << "\"";
+}
+
 class CounterTest : public ComposerTest, public ::testing::WithParamInterface<CounterCase> {};
 
 TEST_P(CounterTest, GivesTheLastWidthCharactersOfFillersAndNumeral) {
@@ -111,6 +117,10 @@ struct MaskCase {
   std::u32string_view source, mask, byPosition, consecutive;
 };
 
+void PrintTo(const MaskCase& c, std::ostream* os) {
+  *os << toUtf8(Text(c.source)) << " \"" << toUtf8(Text(c.mask)) << "\"";
+}
+
 class NameMaskTest : public ComposerTest, public ::testing::WithParamInterface<MaskCase> {};
 
 TEST_P(NameMaskTest, FollowsTheChosenKind) {
@@ -149,6 +159,10 @@ struct PartsCase {
   bool first, second, third, straightOrder;  // h m s / d m y; hms / dmy
   std::u32string_view time, date;
 };
+
+void PrintTo(const PartsCase& c, std::ostream* os) {
+  *os << c.first << c.second << c.third << (c.straightOrder ? " hms/dmy" : " smh/ymd");
+}
 
 class ClockPartsTest : public ComposerTest, public ::testing::WithParamInterface<PartsCase> {};
 
@@ -223,6 +237,8 @@ struct SizeCase {
   std::int64_t size;  // -1: no file
   std::u32string_view bytes, kilobytes, megabytes;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.size; }
 
 class SizeTest : public ComposerTest, public ::testing::WithParamInterface<SizeCase> {};
 

@@ -31,6 +31,11 @@ struct ReplaceCase {
   std::u32string_view name, search, replacement, expected;
 };
 
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+  *os << toUtf8(Text(c.name)) << " \"" << toUtf8(Text(c.search)) << "\" by \""
+      << toUtf8(Text(c.replacement)) << "\"";
+}
+
 class ReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceTest, RewritesTheNameOnly) {
@@ -57,6 +62,11 @@ struct CaseCase {
   Mode mode;
   std::u32string_view name, extension, newName, newExtension;
 };
+
+void PrintTo(const CaseCase& c, std::ostream* os) {
+  *os << "mode " << static_cast<int>(c.mode) + 1 << " " << toUtf8(Text(c.name)) << "."
+      << toUtf8(Text(c.extension));
+}
 
 class LetterCaseTest : public ::testing::TestWithParam<CaseCase> {};
 
@@ -105,6 +115,11 @@ struct TableCase {
   Table table;
   std::u32string_view name, expected;
 };
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+  static const char* const tables[] = {"rus2lat", "lat2rus", "qwerty", "qwerty2", "none"};
+  *os << tables[static_cast<int>(c.table)] << " " << toUtf8(Text(c.name));
+}
 
 class LetterReplacementTest : public ::testing::TestWithParam<TableCase> {};
 

@@ -54,9 +54,15 @@ TEST_P(LetterTableTest, SecondHalfIsTheFirstInUpperCase) {
   }
 }
 
+std::string tableName(const ::testing::TestParamInfo<LetterTableId>& info) {
+  static const char* const names[] = {"rus2lat", "lat2rus", "qwerty", "qwerty2"};
+  return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTables, LetterTableTest,
                          ::testing::Values(LetterTableId::kRus2Lat, LetterTableId::kLat2Rus,
-                                           LetterTableId::kQwerty, LetterTableId::kQwerty2));
+                                           LetterTableId::kQwerty, LetterTableId::kQwerty2),
+                         tableName);
 
 }  // namespace
 }  // namespace tolvira

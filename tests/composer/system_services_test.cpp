@@ -57,6 +57,19 @@ TEST_F(SystemServicesTest, SizeOfFileAndOfNothing) {
   EXPECT_EQ(services_.sizeOf(text(dir_ + "/missing.txt")), -1);
 }
 
+TEST_F(SystemServicesTest, TheOwnFileIsTakenByItsExactName) {
+  // Neighbours that a pattern or the trailing-dot rule would reach instead.
+  std::ofstream(dir_ + "/ab.txt") << "12";
+  std::ofstream(dir_ + "/a*.txt") << "1234";
+  std::ofstream(dir_ + "/b") << "12";
+  std::ofstream(dir_ + "/b.") << "123";
+  EXPECT_EQ(services_.sizeOf(text(dir_ + "/a*.txt")), 4);
+  EXPECT_EQ(services_.sizeOf(text(dir_ + "/b.")), 3);
+  EXPECT_EQ(services_.sizeOf(text(dir_ + "/a?.txt")), -1);
+  EXPECT_EQ(services_.lastWriteStamp(text(dir_ + "/a?.txt")), std::nullopt);
+  EXPECT_EQ(services_.sizeOf(text(dir_)), 0);
+}
+
 TEST_F(SystemServicesTest, DrawsStayBelowTheBound) {
   for (int i = 0; i < 100; ++i) {
     const int draw = services_.randomBelow(3);
