@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )
 
 missing=()
@@ -32,6 +32,12 @@ if [[ $mode == release ]]; then
 else
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIRA_SANITIZE=ON
   cmake --build build/test
-  cd build/test
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+  (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+  # A short run of every fuzz target (clang's libFuzzer), in a build without the Qt front end.
+  if command -v clang++ >/dev/null; then
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DTOLVIRA_FUZZ=ON -DTOLVIRA_BUILD_TESTS=OFF -DTOLVIRA_BUILD_BENCH=OFF
+    cmake --build build/fuzz --target tolvira_fuzz
+    (cd build/fuzz && ctest --output-on-failure -j"$(nproc)")
+  fi
 fi

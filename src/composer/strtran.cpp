@@ -4,9 +4,9 @@
 // Characters move one by one from the rest to the scanned part; when the scanned part ends with
 // the search text, that occurrence is the leftmost of the whole text, so it is the one the
 // cascade replaces: it is removed and the new text goes to the front of the rest, to be scanned
-// with the characters before it. This is the same sequence of replacements as searching again
-// from the start after each one, in linear time. A Knuth-Morris-Pratt state per scanned
-// character finds occurrences without comparing the search text again.
+// with the characters before it. This makes the same replacements as searching again from the
+// start after each one, in time linear in the characters scanned. A Knuth-Morris-Pratt state
+// per scanned character tells whether an occurrence ends there.
 
 #include <algorithm>
 #include <vector>
@@ -31,14 +31,12 @@ std::vector<std::size_t> failureTable(const Text& search) {
 
 }  // namespace
 
-Text strtran(const Text& text, const Text& search, const Text& replacement) {
+Text strtranBounded(const Text& text, const Text& search, const Text& replacement,
+                    std::size_t maxLength, std::size_t maxReplacements) {
   if (search.empty() || replacement.find(search) != Text::npos) return text;
   if (text.find(search) == Text::npos) return text;
 
   const std::vector<std::size_t> failure = failureTable(search);
-  // A long text keeps its own length and its own count of occurrences as bounds.
-  const std::size_t maxLength = std::max(kStrtranMaxLength, text.size());
-  const std::size_t maxReplacements = std::max(kStrtranMaxReplacements, text.size());
   Text scanned;
   std::vector<std::size_t> matched;  // matched[i]: search characters matched after scanned[i]
   Text pending(text.rbegin(), text.rend());  // the rest, last character first
@@ -56,7 +54,7 @@ Text strtran(const Text& text, const Text& search, const Text& replacement) {
 
     // The scanned part ends with the leftmost occurrence.
     const std::size_t length = scanned.size() + pending.size();
-    if (replacements == maxReplacements ||
+    if (replacements >= maxReplacements ||
         length - search.size() + replacement.size() > maxLength) {
       break;  // at a bound: the text as it stands, this occurrence not replaced
     }
@@ -67,6 +65,13 @@ Text strtran(const Text& text, const Text& search, const Text& replacement) {
   }
   scanned.append(pending.rbegin(), pending.rend());
   return scanned;
+}
+
+Text strtran(const Text& text, const Text& search, const Text& replacement) {
+  // A long text keeps its own length and its own count of characters as bounds, so every
+  // occurrence it holds at the start is always replaced.
+  return strtranBounded(text, search, replacement, std::max(kStrtranMaxLength, text.size()),
+                        std::max(kStrtranMaxReplacements, text.size()));
 }
 
 }  // namespace tolvira

@@ -43,6 +43,10 @@ Text right(const Text& text, std::int64_t n);
 Text strtran(const Text& text, const Text& search, const Text& replacement);
 inline constexpr std::size_t kStrtranMaxLength = 65536;
 inline constexpr std::size_t kStrtranMaxReplacements = 1 << 20;
+/// strtran with the given bounds: no replacement takes the text beyond maxLength characters,
+/// and at most maxReplacements are made.
+Text strtranBounded(const Text& text, const Text& search, const Text& replacement,
+                    std::size_t maxLength, std::size_t maxReplacements);
 
 /// 32-bit arithmetic that wraps around as the original's does (counter plus step).
 inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
