@@ -64,6 +64,14 @@ TEST_F(LifecycleTest, ErrorInFormCreateEndsItAndGoesToTheErrorBox) {
   EXPECT_EQ(form->gethelp(&form->SpeedButton3), U"");
 }
 
+TEST_F(LifecycleTest, DestroyedWindowLeavesNoRowInTheHelpTable) {
+  createdForm();
+  ASSERT_NE(helpTable[10].obj, nullptr);
+  form.reset();
+  // A later window's controls may take the same addresses: no stale row may match them.
+  for (const Tobjarr& row : helpTable) EXPECT_EQ(row.obj, nullptr);
+}
+
 TEST_F(LifecycleTest, EntryCreatesTheMainWindowThenTheHiddenViewer) {
   Application().setTitle(U"");
   MainWindowEnvironment env = environment();
