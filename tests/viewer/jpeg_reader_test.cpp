@@ -1,0 +1,127 @@
+// The JPEG reader on pictures made with libjpeg's compressor, and on damaged files.
+
+#include "viewer/jpeg_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/temp_folder.h"
+#include "viewer/jpeg_maker.h"
+
+namespace tolvira {
+namespace {
+
+using test::JpegKind;
+using test::JpegSpec;
+using test::makeJpeg;
+using ::testing::StartsWith;
+
+class JpegReader : public ::testing::Test {
+ protected:
+  // The reader's message for path, or "" when it reads.
+  static std::string messageOf(const Text& path) {
+    try {
+      readJpeg(path);
+    } catch (const TolviraError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  // The same for a file made of bytes.
+  std::string failure(const std::string& bytes) {
+    folder.write("x.jpg", bytes);
+    return messageOf(folder.text("x.jpg"));
+  }
+  test::TempFolder folder;
+};
+
+struct ColourCase {
+  const char* name;
+  JpegSpec spec;
+  std::array<int, 3> rgb;  // expected, within the loss of compression
+};
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
+
+class JpegColours : public JpegReader, public ::testing::WithParamInterface<ColourCase> {};
+
+// Plain CMYK (0, 100, 200, 50) is R = 255 * 205 / 255, G = 155 * 205 / 255, B = 55 * 205 / 255.
+constexpr std::array<std::uint8_t, 4> kPlainCmyk{0, 100, 200, 50};
+constexpr std::array<std::uint8_t, 4> kAdobeCmyk{255, 155, 55, 205};
+
+const ColourCase kColourCases[] = {
+    {"rgb", {13, 9, JpegKind::rgb, {200, 60, 20, 0}, false}, {200, 60, 20}},
+    {"progressive", {13, 9, JpegKind::rgb, {200, 60, 20, 0}, true}, {200, 60, 20}},
+    {"gray", {10, 20, JpegKind::gray, {90, 0, 0, 0}, false}, {90, 90, 90}},
+    {"progressive_gray", {10, 20, JpegKind::gray, {90, 0, 0, 0}, true}, {90, 90, 90}},
+    {"cmyk", {16, 16, JpegKind::cmyk, kPlainCmyk, false}, {205, 125, 44}},
+    {"cmyk_adobe", {16, 16, JpegKind::cmykAdobe, kAdobeCmyk, false}, {205, 125, 44}},
+    {"ycck_adobe", {16, 16, JpegKind::ycckAdobe, kAdobeCmyk, false}, {205, 125, 44}},
+    {"progressive_ycck", {16, 16, JpegKind::ycckAdobe, kAdobeCmyk, true}, {205, 125, 44}},
+};
+
+TEST_P(JpegColours, ReadsToRgba) {
+  const ColourCase& c = GetParam();
+  folder.write("p.jpg", makeJpeg(c.spec));
+  const PictureRef picture = readJpeg(folder.text("p.jpg"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, c.spec.width);
+  EXPECT_EQ(picture->height, c.spec.height);
+  ASSERT_EQ(picture->rgba.size(), std::size_t(c.spec.width * c.spec.height * 4));
+  const std::size_t middle = (std::size_t(c.spec.height / 2) * c.spec.width + c.spec.width / 2) * 4;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(picture->rgba[middle + i], c.rgb[i], 6) << "channel " << i;
+  EXPECT_EQ(picture->rgba[middle + 3], 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegColours, ::testing::ValuesIn(kColourCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JpegReader, TruncatedFileIsDamaged) {
+  const std::string whole = makeJpeg({64, 64, JpegKind::rgb, {1, 2, 3, 0}, false});
+  EXPECT_EQ(failure(whole.substr(0, whole.size() / 2)), "Premature end of JPEG file");
+  EXPECT_NE(failure(whole.substr(0, 30)), "");
+  EXPECT_EQ(failure(""), "Empty input file");
+}
+
+TEST_F(JpegReader, GarbageIsDamaged) {
+  std::string garbage = "\xFF\xD8";
+  std::srand(7);
+  for (int i = 0; i < 4000; ++i) garbage += static_cast<char>(std::rand() & 0xFF);
+  EXPECT_NE(failure(garbage), "");
+  // A valid start, then noise in place of the compressed data.
+  std::string noisy = makeJpeg({64, 64, JpegKind::rgb, {1, 2, 3, 0}, true});
+  for (std::size_t i = noisy.size() / 2; i < noisy.size(); ++i) noisy[i] = static_cast<char>(i);
+  failure(noisy);  // any outcome but a crash
+}
+
+TEST_F(JpegReader, TextFileNamedJpg) {
+  EXPECT_THAT(failure("just some text\n"), StartsWith("Not a JPEG file"));
+}
+
+TEST_F(JpegReader, MissingFileOrFolderCannotBeOpened) {
+  EXPECT_EQ(messageOf(folder.text("gone.jpg")), "Cannot open file " + folder.bytes("gone.jpg"));
+  folder.makeFolder("folder.jpg");
+  EXPECT_EQ(messageOf(folder.text("folder.jpg")), "Cannot open file " + folder.bytes("folder.jpg"));
+}
+
+// A header that claims 20000 x 20000 pixels: refused before any pixel memory is taken.
+TEST_F(JpegReader, HugePictureIsRefused) {
+  std::string bytes = makeJpeg({16, 16, JpegKind::rgb, {1, 2, 3, 0}, true});
+  const std::size_t sof = bytes.find("\xFF\xC2");
+  ASSERT_NE(sof, std::string::npos);
+  // SOF: marker, length (2), precision (1), height (2), width (2).
+  for (std::size_t at : {sof + 5, sof + 7}) {
+    bytes[at] = static_cast<char>(20000 >> 8);
+    bytes[at + 1] = static_cast<char>(20000 & 0xFF);
+  }
+  EXPECT_EQ(failure(bytes), "Picture too large (20000 x 20000 pixels)");
+}
+
+}  // namespace
+}  // namespace tolvira
