@@ -1,0 +1,60 @@
+#include "ui/qt_application.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+
+#include "platform/filesys.h"
+#include "ui/qt_text.h"
+
+namespace tolvira {
+
+namespace {
+
+bool startsWithLink(const Text& target) {
+  const Text lower = lowerLatin(target);
+  for (const char32_t* prefix : {U"mailto:", U"http://", U"https://"})
+    if (lower.starts_with(prefix)) return true;
+  return false;
+}
+
+}  // namespace
+
+QUrl shellUrl(const Text& target) {
+  if (startsWithLink(target)) return QUrl(toQString(target), QUrl::TolerantMode);
+  Text path = target;
+  if (path.empty() || path.front() != U'/') {
+    Text folder = currentFolder();
+    if (folder.empty() || folder.back() != U'/') folder += U'/';
+    path = folder + path;
+  }
+  const QByteArray bytes = QByteArray::fromStdString(fsBytes(path));
+  return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+QtApplicationGlue::QtApplicationGlue(TApplication& application) : application_(application) {
+  application_.errorBoxHandler = [](const Text& caption, const Text& message) {
+    QMessageBox box(QMessageBox::Critical, toQString(caption), toQString(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+  };
+  application_.messageBoxHandler = [](const Text& text, const Text& caption, unsigned) {
+    QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+    return IDOK;
+  };
+  application_.shellOpenHandler = [](const Text& target) {
+    QDesktopServices::openUrl(shellUrl(target));
+  };
+  application_.fileDialogHost = &dialogs_;
+}
+
+QtApplicationGlue::~QtApplicationGlue() {
+  application_.errorBoxHandler = nullptr;
+  application_.messageBoxHandler = nullptr;
+  application_.shellOpenHandler = nullptr;
+  if (application_.fileDialogHost == &dialogs_) application_.fileDialogHost = nullptr;
+}
+
+}  // namespace tolvira
