@@ -1,0 +1,180 @@
+#include "params/param_controls.h"
+
+#include <array>
+
+#include "composer/text_helpers.h"
+#include "platform/errors.h"
+#include "vcl/buttons.h"
+#include "vcl/checks.h"
+#include "vcl/edit.h"
+#include "vcl/filectrls.h"
+#include "vcl/image.h"
+#include "vcl/updown.h"
+
+namespace tolvira {
+
+namespace {
+
+template <class T>
+T* findControl(const TComponent& form, std::u32string_view name) {
+  for (TComponent* c : form.components()) {
+    if (c->name() != name) continue;
+    if (auto* control = dynamic_cast<T*>(c)) return control;
+  }
+  throw TolviraError("The window has no control " + toUtf8(Text(name)) +
+                     " of the kind a parameter file needs");
+}
+
+/// A flag line's control: a check box or a radio button.
+struct Flag {
+  TCheckBox* check = nullptr;
+  TRadioButton* radio = nullptr;
+  bool checked() const { return check ? check->checked() : radio->checked(); }
+  void setChecked(bool v) const { check ? check->setChecked(v) : radio->setChecked(v); }
+};
+
+Flag findFlag(const TComponent& form, std::u32string_view name) {
+  for (TComponent* c : form.components()) {
+    if (c->name() != name) continue;
+    if (auto* check = dynamic_cast<TCheckBox*>(c)) return {check, nullptr};
+    if (auto* radio = dynamic_cast<TRadioButton*>(c)) return {nullptr, radio};
+  }
+  throw TolviraError("The window has no check box or radio button " + toUtf8(Text(name)));
+}
+
+/// Every control the lines reach, found once.
+struct LineControls {
+  std::array<TComponent*, kParamLineCount> control{};
+  std::array<Flag, kParamLineCount> flag{};
+};
+
+LineControls findLineControls(const TComponent& form) {
+  LineControls found;
+  for (std::size_t i = 0; i < kParamLines.size(); ++i) {
+    const ParamLine& line = kParamLines[i];
+    switch (line.kind) {
+      case LineKind::reserved:
+        break;
+      case LineKind::position:
+        found.control[i] = findControl<TBitBtn>(form, line.control);
+        break;
+      case LineKind::text:
+        found.control[i] = findControl<TEdit>(form, line.control);
+        break;
+      case LineKind::number:
+        found.control[i] = findControl<TUpDown>(form, line.control);
+        break;
+      case LineKind::flag:
+        found.flag[i] = findFlag(form, line.control);
+        break;
+      case LineKind::drive:
+        found.control[i] = findControl<TDriveComboBox>(form, line.control);
+        break;
+      case LineKind::folder:
+        found.control[i] = findControl<TDirectoryListBox>(form, line.control);
+        break;
+    }
+  }
+  return found;
+}
+
+/// The element buttons, whose glyphs a position button copies, and the empty picture.
+struct PositionLooks {
+  std::array<TBitBtn*, kElementNames.size()> element{};
+  TImage* emptyPic = nullptr;
+};
+
+PositionLooks findPositionLooks(const TComponent& form) {
+  PositionLooks looks;
+  for (std::size_t e = 0; e < kElementNames.size(); ++e)
+    looks.element[e] = findControl<TBitBtn>(form, kElementNames[e]);
+  looks.emptyPic = findControl<TImage>(form, U"EmptyPic");
+  return looks;
+}
+
+/// Sets position k (1 to 9) and puts its button into the state that matches: an element name
+/// shows that element's glyph, an empty line the digit and no glyph; any other text clears the
+/// caption and keeps the glyph.
+void applyPosition(int k, const Text& line, TBitBtn& button, const PositionLooks& looks,
+                   Positions& positions) {
+  positions[static_cast<std::size_t>(k - 1)] = line;
+  if (line.empty()) {
+    button.setCaption(Text(1, static_cast<char32_t>(U'0' + k)));
+    button.setGlyph(looks.emptyPic->picture());
+    return;
+  }
+  button.setCaption({});
+  for (std::size_t e = 0; e < kElementNames.size(); ++e)
+    if (line == kElementNames[e]) button.setGlyph(looks.element[e]->glyph());
+}
+
+}  // namespace
+
+ParamLines collectParamLines(const TComponent& form, const Positions& positions) {
+  const LineControls found = findLineControls(form);
+  ParamLines lines;
+  for (std::size_t i = 0; i < kParamLines.size(); ++i) {
+    TComponent* c = found.control[i];
+    switch (kParamLines[i].kind) {
+      case LineKind::position:
+        lines[i] = positions[static_cast<std::size_t>(kParamLines[i].number - 1)];
+        break;
+      case LineKind::reserved:
+        lines[i] = Text(kReservedLine);
+        break;
+      case LineKind::text:
+        lines[i] = static_cast<TEdit*>(c)->text();
+        break;
+      case LineKind::number:
+        lines[i] = strs(static_cast<TUpDown*>(c)->position());
+        break;
+      case LineKind::flag:
+        lines[i] = iif(found.flag[i].checked(), U"1", U"0");
+        break;
+      case LineKind::drive:
+        lines[i] = Text(1, lowerLatin(static_cast<TDriveComboBox*>(c)->drive()));
+        break;
+      case LineKind::folder:
+        lines[i] = static_cast<TDirectoryListBox*>(c)->directory();
+        break;
+    }
+  }
+  return lines;
+}
+
+void applyParamLines(TComponent& form, Positions& positions, const ParamLines& lines) {
+  const LineControls found = findLineControls(form);
+  const PositionLooks looks = findPositionLooks(form);
+  for (std::size_t i = 0; i < kParamLines.size(); ++i) {
+    const Text& line = lines[i];
+    TComponent* c = found.control[i];
+    switch (kParamLines[i].kind) {
+      case LineKind::position:
+        applyPosition(kParamLines[i].number, line, *static_cast<TBitBtn*>(c), looks, positions);
+        break;
+      case LineKind::reserved:
+        break;
+      case LineKind::text:
+        static_cast<TEdit*>(c)->setText(line);
+        break;
+      case LineKind::number:
+        // The up-down keeps its position within its limits: 0 becomes 1, 15 becomes 9.
+        static_cast<TUpDown*>(c)->setPosition(vals(line));
+        break;
+      case LineKind::flag:
+        found.flag[i].setChecked(line == U"1");  // only the exact text "1" checks
+        break;
+      case LineKind::drive:
+        // Only the first character counts; an empty line keeps the drive, as a file that
+        // ends before this line must still load.
+        if (!line.empty()) static_cast<TDriveComboBox*>(c)->setDrive(line[0]);
+        break;
+      case LineKind::folder:
+        if (!line.empty() && line != static_cast<TDirectoryListBox*>(c)->directory())
+          static_cast<TDirectoryListBox*>(c)->setDirectory(line);
+        break;
+    }
+  }
+}
+
+}  // namespace tolvira
