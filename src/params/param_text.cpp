@@ -1,0 +1,52 @@
+#include "params/param_text.h"
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace tolvira {
+
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr char kEndOfText = '\x1A';
+
+/// "Edit6: the text holds ...", "position 3: the text holds ...".
+std::string unsavableMessage(const ParamLine& line) {
+  const std::string owner = line.kind == LineKind::position
+                                ? "position " + std::to_string(line.number)
+                                : toUtf8(Text(line.control));
+  const char* what = line.kind == LineKind::folder ? "the folder name" : "the text";
+  return owner + ": " + what + " holds a character that cannot be saved in a parameter file";
+}
+
+}  // namespace
+
+ParamLines splitParamLines(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find(kEndOfText));
+
+  ParamLines lines;
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < lines.size() && pos < bytes.size(); ++n) {
+    const std::size_t cr = bytes.find(kCr, pos);
+    const std::size_t stop = cr == std::string_view::npos ? bytes.size() : cr;
+    lines[n] = cp1251Text(bytes.substr(pos, stop - pos));
+    pos = stop == bytes.size() ? stop : stop + 1;
+    if (pos < bytes.size() && bytes[pos] == kLf) ++pos;
+  }
+  return lines;
+}
+
+EncodedParamLines encodeParamLines(const ParamLines& lines) {
+  EncodedParamLines encoded;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Text& value = lines[i];
+    std::optional<std::string> bytes;
+    if (value.find_first_of(U"\r\x1A") == Text::npos) bytes = cp1251Bytes(value);
+    if (!bytes) throw TolviraError(unsavableMessage(kParamLines[i]));
+    encoded[i] = std::move(*bytes) + "\r\n";
+  }
+  return encoded;
+}
+
+}  // namespace tolvira
