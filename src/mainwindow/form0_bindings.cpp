@@ -1,6 +1,8 @@
 // Which handler each control's event runs. The help line's pointer moves are bound in
 // form0_help.cpp.
 
+#include <initializer_list>
+
 #include "mainwindow/form0.h"
 
 namespace tolvira {

@@ -1,5 +1,7 @@
 // The handlers that keep some option controls in shape.
 
+#include <initializer_list>
+
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
 
