@@ -40,6 +40,11 @@ Text strtranBounded(const Text& text, const Text& search, const Text& replacemen
   Text scanned;
   std::vector<std::size_t> matched;  // matched[i]: search characters matched after scanned[i]
   Text pending(text.rbegin(), text.rend());  // the rest, last character first
+  // Room for the usual case up front, so the buffers do not grow one character at a time.
+  const std::size_t room = text.size() + replacement.size() + 16;
+  scanned.reserve(room);
+  matched.reserve(room);
+  pending.reserve(room);
   std::size_t replacements = 0;
 
   while (!pending.empty()) {

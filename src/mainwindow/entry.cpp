@@ -1,0 +1,40 @@
+#include "mainwindow/entry.h"
+
+#include <memory>
+#include <utility>
+
+#include "vcl/application.h"
+#include "viewer/form2.h"
+
+namespace tolvira {
+
+namespace {
+
+std::unique_ptr<TForm0> mainWindow;
+std::unique_ptr<TForm2> viewerWindow;
+
+}  // namespace
+
+std::vector<Text> commandLineArguments(int argc, const char* const* argv) {
+  std::vector<Text> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(fsText(argv[i]));
+  return arguments;
+}
+
+void createApplicationWindows(MainWindowEnvironment environment) {
+  Application().setTitle(U"Tolvira");
+  mainWindow = std::make_unique<TForm0>(std::move(environment));
+  Form0 = mainWindow.get();
+  Form0->DoCreate();
+  viewerWindow = std::make_unique<TForm2>();
+  Form2 = viewerWindow.get();
+}
+
+void destroyApplicationWindows() {
+  Form2 = nullptr;
+  viewerWindow.reset();
+  Form0 = nullptr;
+  mainWindow.reset();
+}
+
+}  // namespace tolvira

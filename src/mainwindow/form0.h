@@ -1,0 +1,337 @@
+#pragma once
+// TForm0: the main window as a headless object. Every control is a member owned by the window
+// and named after its member; the constructor gives each its design settings and binds its
+// events, DoCreate then runs FormCreate.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "composer/rename_options.h"
+#include "mainwindow/help_table.h"
+#include "platform/stamps.h"
+#include "platform/text.h"
+#include "vcl/buttons.h"
+#include "vcl/checks.h"
+#include "vcl/datetimepicker.h"
+#include "vcl/dialogs.h"
+#include "vcl/edit.h"
+#include "vcl/filectrls.h"
+#include "vcl/form.h"
+#include "vcl/image.h"
+#include "vcl/listview.h"
+#include "vcl/pages.h"
+#include "vcl/splitter.h"
+#include "vcl/statics.h"
+#include "vcl/timer.h"
+#include "vcl/updown.h"
+
+namespace tolvira {
+
+class TForm2;
+
+/// What the window takes from the process; tests replace the parts they fix.
+struct MainWindowEnvironment {
+  /// The command-line arguments after the program's name.
+  std::vector<Text> arguments;
+  /// The full path of the program file (exePath).
+  std::function<Text()> programPath;
+  /// The local date and time: the clock labels and today's date of DTP2.
+  std::function<DateTime()> now;
+};
+
+class TForm0 : public TForm {
+ public:
+  /// Builds every control with its design settings and binds the events; FormCreate runs
+  /// later, in DoCreate. Unset parts of the environment take the system's.
+  explicit TForm0(MainWindowEnvironment environment = {});
+  ~TForm0() override;
+
+  // ---- The window's own handlers.
+  void FormCreate(TComponent* Sender);
+  /// Shown and activated: repaints the folder list and the grid, then LoadList.
+  void FormActivate(TComponent* Sender);
+  /// Applies the layout rules for the size the window is about to take; allows every size.
+  void FormCanResize(TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+  /// Deselects every row as one action on the grid, then allows the close.
+  void FormCloseQuery(TComponent* Sender, bool& CanClose);
+  /// The clock labels through the process-wide formats.
+  void Timer1Timer(TComponent* Sender);
+  /// The next frame of the tutorial animation into ani_.
+  void Timer2Timer(TComponent* Sender);
+  /// The last step of FormCreate: the default parameters, then the command-line run.
+  void loadDefaultsAndRunCommandLine();
+
+  // ---- Option handlers.
+  void UpDown1Click(TComponent* Sender, TUDBtnType Button);
+  void rnd_lennClick(TComponent* Sender, TUDBtnType Button);
+  void t_stepChange(TComponent* Sender);
+  void Edit5Change(TComponent* Sender);
+  void rnd_upperClick(TComponent* Sender);
+  void TabSheet7Show(TComponent* Sender);
+
+  // ---- Help line and shell actions.
+  /// The help text of control in the language l_rus chooses; empty without a row.
+  Text gethelp(const TComponent* control) const;
+  /// Pointer moves over the bound controls: the help line := gethelp(Sender).
+  void DirectoryListBox1MouseMove(TComponent* Sender);
+  void help_buttClick(TComponent* Sender);
+  void Label3Click(TComponent* Sender);
+  void Image1Click(TComponent* Sender);
+
+  // ---- File list, preview grid and element placement (form0_grid.cpp).
+  /// keeprows false: rebuild the rows from the file list; then fill the new-name column.
+  void RefreshGrid(bool keeprows);
+  /// The recompute: RefreshGrid(true).
+  void LoadList(TComponent* Sender);
+  void CheckListBox1Click(TComponent* Sender);
+  void isreplClick(TComponent* Sender);
+  void Edit1Change(TComponent* Sender);
+  void FileListBox1Change(TComponent* Sender);
+  void ListView1SelectItem(TComponent* Sender, TListItem* Item, bool Selected);
+  void ListView1ColumnClick(TComponent* Sender, TListColumn& Column);
+  void ListView1MouseMove(TComponent* Sender);
+  void SpeedButton1Click(TComponent* Sender);
+  void SpeedButton2Click(TComponent* Sender);
+  void SpeedButton6Click(TComponent* Sender);
+  void get_1DragOver(TComponent* Sender, TControl* Source, bool& Accept);
+  void get_1DragDrop(TComponent* Sender, TControl* Source);
+  void get_1Click(TComponent* Sender);
+  void pic_nameEndDrag(TComponent* Sender, TControl* Target);
+  void FormDragOver(TComponent* Sender, TControl* Source, bool& Accept);
+
+  /// Runs at the start of every LoadList and every RefreshGrid (with its keeprows); tests
+  /// count the recomputes through them.
+  std::function<void()> onLoadList;
+  std::function<void(bool keeprows)> onRefreshGrid;
+
+  /// The option controls read into the composer's record.
+  RenameOptions readOptions() const;
+  /// The component this window owns under that name; none when there is no such component.
+  TComponent* findComponent(const Text& name) const;
+  const MainWindowEnvironment& environment() const { return environment_; }
+
+  const Text& getExePath() const { return exePath; }
+  int getAniFrame() const { return aniFrame; }
+  /// The viewer's zoom step; only the viewer changes it.
+  int getViewStep() const { return viewStep; }
+  void setViewStep(int v) { viewStep = v; }
+
+  // ---- Controls of the window itself. Hidden behind the option tabs: the spare save and
+  // load buttons (created first, so the tabs cover them).
+  TButton b_save{this, U"b_save"};
+  TButton b_open{this, U"b_open"};
+  TPageControl PageControl1{this, U"PageControl1"};
+  TTabSheet TabSheet1{this, U"TabSheet1"};
+  TTabSheet TabSheet2{this, U"TabSheet2"};
+  TTabSheet TabSheet3{this, U"TabSheet3"};
+  TTabSheet TabSheet4{this, U"TabSheet4"};
+  TTabSheet TabSheet5{this, U"TabSheet5"};
+  TTabSheet TabSheet6{this, U"TabSheet6"};
+  TTabSheet TabSheet7{this, U"TabSheet7"};
+  TTabSheet TabSheet8{this, U"TabSheet8"};
+  TTabSheet TabSheet9{this, U"TabSheet9"};
+  TTabSheet TabSheet10{this, U"TabSheet10"};
+  TStatusBar StatusBar1{this, U"StatusBar1"};
+  TProgressBar ProgressBar1{this, U"ProgressBar1"};
+  TPanel Panel2{this, U"Panel2"};
+  TDirectoryListBox DirectoryListBox1{this, U"DirectoryListBox1"};
+  TSplitter Splitter1{this, U"Splitter1"};
+  TListView ListView1{this, U"ListView1"};
+  TFileListBox FileListBox1{this, U"FileListBox1"};
+  TPanel Panel1{this, U"Panel1"};  // invisible: the animation frames
+  TImage Image25{this, U"Image25"};
+  TImage Image26{this, U"Image26"};
+  TImage Image27{this, U"Image27"};
+  TImage Image28{this, U"Image28"};
+  TImage Image29{this, U"Image29"};
+  TImage Image30{this, U"Image30"};
+  TImage Image31{this, U"Image31"};
+  TImage Image32{this, U"Image32"};
+  TImage Image33{this, U"Image33"};
+  TImage Image34{this, U"Image34"};
+  TImage Image35{this, U"Image35"};
+  TImage Image36{this, U"Image36"};
+  TImage Image37{this, U"Image37"};
+  TImage Image38{this, U"Image38"};
+  TImage Image39{this, U"Image39"};
+  TTimer Timer1{this, U"Timer1"};
+  TTimer Timer2{this, U"Timer2"};
+  TImageList ImageList1{this, U"ImageList1"};
+  TOpenDialog OpenDialog1{this, U"OpenDialog1"};
+  TSaveDialog SaveDialog1{this, U"SaveDialog1"};
+
+  // ---- Bottom bar Panel2.
+  TDriveComboBox DriveComboBox1{this, U"DriveComboBox1"};
+  TLabel Label3{this, U"Label3"};
+  TEdit Edit1{this, U"Edit1"};
+  TSpeedButton SpeedButton1{this, U"SpeedButton1"};
+  TSpeedButton SpeedButton2{this, U"SpeedButton2"};
+  TSpeedButton SpeedButton6{this, U"SpeedButton6"};
+  TSpeedButton b_refresh{this, U"b_refresh"};
+  TSpeedButton SpeedButton7{this, U"SpeedButton7"};
+  TSpeedButton SpeedButton3{this, U"SpeedButton3"};
+  TImage Image1{this, U"Image1"};
+
+  // ---- TabSheet1 (main).
+  TImage ani_{this, U"ani_"};
+  TBitBtn get_1{this, U"get_1"};
+  TBitBtn get_2{this, U"get_2"};
+  TBitBtn get_3{this, U"get_3"};
+  TBitBtn get_4{this, U"get_4"};
+  TBitBtn get_5{this, U"get_5"};
+  TBitBtn get_6{this, U"get_6"};
+  TBitBtn get_7{this, U"get_7"};
+  TBitBtn get_8{this, U"get_8"};
+  TBitBtn get_9{this, U"get_9"};
+  TBitBtn pic_name{this, U"pic_name"};
+  TBitBtn pic_nn{this, U"pic_nn"};
+  TBitBtn pic_time{this, U"pic_time"};
+  TBitBtn pic_date{this, U"pic_date"};
+  TBitBtn pic_str{this, U"pic_str"};
+  TBitBtn pic_size{this, U"pic_size"};
+  TBitBtn pic_ftime{this, U"pic_ftime"};
+  TBitBtn pic_fdate{this, U"pic_fdate"};
+  TBitBtn pic_rnd{this, U"pic_rnd"};
+  TEdit Edit4{this, U"Edit4"};
+  TSpeedButton SpeedButton5{this, U"SpeedButton5"};
+  TSpeedButton SpeedButton4{this, U"SpeedButton4"};
+  TSpeedButton save_def{this, U"save_def"};
+  TSpeedButton help_butt{this, U"help_butt"};
+  TRadioButton l_rus{this, U"l_rus"};
+  TImage Image23{this, U"Image23"};
+  TRadioButton l_eng{this, U"l_eng"};
+  TImage Image24{this, U"Image24"};
+  TImage EmptyPic{this, U"EmptyPic"};
+
+  // ---- TabSheet2 (name).
+  TImage Image2{this, U"Image2"};
+  TEdit Edit3{this, U"Edit3"};
+  TRadioButton mask1{this, U"mask1"};
+  TRadioButton mask2{this, U"mask2"};
+
+  // ---- TabSheet3 (counter).
+  TImage Image3{this, U"Image3"};
+  TEdit Edit2{this, U"Edit2"};
+  TUpDown UpDown1{this, U"UpDown1"};
+  TEdit Edit5{this, U"Edit5"};
+  TEdit t_step{this, U"t_step"};
+  TRadioButton RadioButton6{this, U"RadioButton6"};
+  TRadioButton RadioButton7{this, U"RadioButton7"};
+  TRadioButton RadioButton8{this, U"RadioButton8"};
+  TEdit Edit8{this, U"Edit8"};
+
+  // ---- TabSheet4 (time): current time | file time | re-stamp time.
+  TImage Image4{this, U"Image4"};
+  TLabel timenow{this, U"timenow"};
+  TCheckBox th{this, U"th"};
+  TCheckBox tm{this, U"tm"};
+  TCheckBox ts{this, U"ts"};
+  TPanel Panel4{this, U"Panel4"};
+  TRadioButton tm_hms{this, U"tm_hms"};
+  TRadioButton tm_smh{this, U"tm_smh"};
+  TBevel Bevel1{this, U"Bevel1"};
+  TLabel Label1{this, U"Label1"};  // "HH: MM: SS"
+  TCheckBox fth{this, U"fth"};
+  TCheckBox ftm{this, U"ftm"};
+  TCheckBox fts{this, U"fts"};
+  TPanel Panel5{this, U"Panel5"};
+  TRadioButton tmf_hms{this, U"tmf_hms"};
+  TRadioButton tmf_smh{this, U"tmf_smh"};
+  TBevel Bevel2{this, U"Bevel2"};
+  TCheckBox setftime{this, U"setftime"};
+  TPanel dtp1p{this, U"dtp1p"};
+  TDateTimePicker DTP1{this, U"DTP1"};
+
+  // ---- TabSheet5 (date): current date | file date | re-stamp date.
+  TImage Image5{this, U"Image5"};
+  TLabel datenow{this, U"datenow"};
+  TCheckBox dd{this, U"dd"};
+  TCheckBox dm{this, U"dm"};
+  TCheckBox dy{this, U"dy"};
+  TPanel Panel6{this, U"Panel6"};
+  TRadioButton dt_dmy{this, U"dt_dmy"};
+  TRadioButton dt_ymd{this, U"dt_ymd"};
+  TBevel Bevel3{this, U"Bevel3"};
+  TLabel Label2{this, U"Label2"};  // "DD/MM/YYYY"
+  TCheckBox fdd{this, U"fdd"};
+  TCheckBox fdm{this, U"fdm"};
+  TCheckBox fdy{this, U"fdy"};
+  TPanel Panel7{this, U"Panel7"};
+  TRadioButton dtf_dmy{this, U"dtf_dmy"};
+  TRadioButton dtf_ymd{this, U"dtf_ymd"};
+  TBevel Bevel4{this, U"Bevel4"};
+  TCheckBox setfdate{this, U"setfdate"};
+  TPanel dtp2p{this, U"dtp2p"};
+  TDateTimePicker DTP2{this, U"DTP2"};
+
+  // ---- TabSheet6 (string).
+  TImage Image6{this, U"Image6"};
+  TEdit ed_str{this, U"ed_str"};
+
+  // ---- TabSheet7 (replace).
+  TImage Image7{this, U"Image7"};
+  TCheckBox repllit{this, U"repllit"};
+  TRadioButton rus2lat{this, U"rus2lat"};
+  TRadioButton lat2rus{this, U"lat2rus"};
+  TRadioButton qwerty{this, U"qwerty"};
+  TRadioButton qwerty2{this, U"qwerty2"};
+  TCheckBox isrepl{this, U"isrepl"};
+  TEdit Edit6{this, U"Edit6"};
+  TEdit Edit7{this, U"Edit7"};
+
+  // ---- TabSheet8 (case).
+  TImage Image8{this, U"Image8"};
+  TCheckBox iscaps{this, U"iscaps"};
+  TRadioButton RadioButton1{this, U"RadioButton1"};
+  TRadioButton RadioButton2{this, U"RadioButton2"};
+  TRadioButton RadioButton3{this, U"RadioButton3"};
+  TRadioButton RadioButton4{this, U"RadioButton4"};
+  TRadioButton RadioButton5{this, U"RadioButton5"};
+
+  // ---- TabSheet9 (size).
+  TImage Image9{this, U"Image9"};
+  TImage r_byte_pic{this, U"r_byte_pic"};
+  TImage r_kbyte_pic{this, U"r_kbyte_pic"};
+  TImage r_mbyte_pic{this, U"r_mbyte_pic"};
+  TRadioButton r_byte{this, U"r_byte"};
+  TRadioButton r_kbyte{this, U"r_kbyte"};
+  TRadioButton r_mbyte{this, U"r_mbyte"};
+
+  // ---- TabSheet10 (random).
+  TImage Image10{this, U"Image10"};
+  TEdit rnd_lent{this, U"rnd_lent"};
+  TUpDown rnd_lenn{this, U"rnd_lenn"};
+  TRadioButton rnd_abc{this, U"rnd_abc"};
+  TRadioButton rnd_123{this, U"rnd_123"};
+  TCheckBox rnd_upper{this, U"rnd_upper"};
+  TRadioButton rnd_user{this, U"rnd_user"};
+  TEdit rnd_str{this, U"rnd_str"};
+
+ private:
+  // Construction, one region each.
+  void buildWindow();
+  void buildRegions();
+  void buildBottomBar();
+  void buildMainTab();
+  void buildNameCounterTabs();
+  void buildTimeDateTabs();
+  void buildOtherTabs();
+  void bindEvents();
+  void bindHelpLine();
+
+  Text exePath;      // the program file's full path, set by FormCreate
+  int viewStep = 0;  // the viewer's zoom step
+  int aniFrame = 0;  // the animation frame the next tick shows, 0 to 15
+
+  MainWindowEnvironment environment_;
+};
+
+/// The two windows; the entry block creates them.
+extern TForm0* Form0;
+extern TForm2* Form2;
+
+/// The help line's table, filled by FormCreate and read by gethelp.
+extern HelpTable helpTable;
+
+}  // namespace tolvira

@@ -1,0 +1,7 @@
+#include "mainwindow/positions_table.h"
+
+namespace tolvira {
+
+Positions positions;
+
+}  // namespace tolvira
