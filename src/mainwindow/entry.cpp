@@ -21,13 +21,15 @@ std::vector<Text> commandLineArguments(int argc, const char* const* argv) {
   return arguments;
 }
 
-void createApplicationWindows(MainWindowEnvironment environment) {
+StartupOutcome createApplicationWindows(MainWindowEnvironment environment) {
   Application().setTitle(U"Tolvira");
   mainWindow = std::make_unique<TForm0>(std::move(environment));
   Form0 = mainWindow.get();
   Form0->DoCreate();
+  if (Form0->commandLineRunDone()) return {true, 0};
   viewerWindow = std::make_unique<TForm2>();
   Form2 = viewerWindow.get();
+  return {};
 }
 
 void destroyApplicationWindows() {

@@ -62,6 +62,24 @@ class TForm0 : public TForm {
   /// The last step of FormCreate: the default parameters, then the command-line run.
   void loadDefaultsAndRunCommandLine();
 
+  // ---- Renaming run (form0_run.cpp) and the parameter-file buttons (form0_params.cpp).
+  /// START: renames the selected rows in display order, skipping taken names, re-stamping
+  /// first when asked; then the folder is read again. The first failure ends the run and
+  /// leaves the handler.
+  void Button4Click(TComponent* Sender);
+  /// Runs between a row's existence test and its rename, with the row's index; tests take the
+  /// new name meanwhile through it.
+  std::function<void(int row)> onBeforeRename;
+  /// SaveDialog1, then save_params with the chosen name.
+  void b_saveClick(TComponent* Sender);
+  /// save_params to "default.tvq" in the program's folder.
+  void save_defClick(TComponent* Sender);
+  /// OpenDialog1, then load_params with the chosen name.
+  void b_openClick(TComponent* Sender);
+  /// True once FormCreate has done the command-line run: the process ends, with exit code 0,
+  /// and no window is shown.
+  bool commandLineRunDone() const { return commandLineRunDone_; }
+
   // ---- Option handlers.
   void UpDown1Click(TComponent* Sender, TUDBtnType Button);
   void rnd_lennClick(TComponent* Sender, TUDBtnType Button);
@@ -319,10 +337,15 @@ class TForm0 : public TForm {
   void buildOtherTabs();
   void bindEvents();
   void bindHelpLine();
+  /// The folder and mask of the argument, every row selected, then the run.
+  void runCommandLine(const Text& argument);
+  /// Rewrites the last-write date and/or time of the row's file from DTP2 and DTP1.
+  void restamp(const Text& path);
 
   Text exePath;      // the program file's full path, set by FormCreate
   int viewStep = 0;  // the viewer's zoom step
   int aniFrame = 0;  // the animation frame the next tick shows, 0 to 15
+  bool commandLineRunDone_ = false;
 
   MainWindowEnvironment environment_;
 };
