@@ -1,6 +1,8 @@
 #include "params/param_controls.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 #include "composer/text_helpers.h"
 #include "platform/errors.h"
@@ -15,16 +17,6 @@ namespace tolvira {
 
 namespace {
 
-template <class T>
-T* findControl(const TComponent& form, std::u32string_view name) {
-  for (TComponent* c : form.components()) {
-    if (c->name() != name) continue;
-    if (auto* control = dynamic_cast<T*>(c)) return control;
-  }
-  throw TolviraError("The window has no control " + toUtf8(Text(name)) +
-                     " of the kind a parameter file needs");
-}
-
 /// A flag line's control: a check box or a radio button.
 struct Flag {
   TCheckBox* check = nullptr;
@@ -33,14 +25,34 @@ struct Flag {
   void setChecked(bool v) const { check ? check->setChecked(v) : radio->setChecked(v); }
 };
 
-Flag findFlag(const TComponent& form, std::u32string_view name) {
-  for (TComponent* c : form.components()) {
-    if (c->name() != name) continue;
+/// The window's components by name, gathered once per load or save.
+class ComponentsByName {
+ public:
+  explicit ComponentsByName(const TComponent& form) {
+    for (TComponent* c : form.components()) byName_.try_emplace(c->name(), c);
+  }
+
+  template <class T>
+  T* find(std::u32string_view name) const {
+    if (auto* control = dynamic_cast<T*>(lookup(name))) return control;
+    throw TolviraError("The window has no control " + toUtf8(Text(name)) +
+                       " of the kind a parameter file needs");
+  }
+
+  Flag findFlag(std::u32string_view name) const {
+    TComponent* c = lookup(name);
     if (auto* check = dynamic_cast<TCheckBox*>(c)) return {check, nullptr};
     if (auto* radio = dynamic_cast<TRadioButton*>(c)) return {nullptr, radio};
+    throw TolviraError("The window has no check box or radio button " + toUtf8(Text(name)));
   }
-  throw TolviraError("The window has no check box or radio button " + toUtf8(Text(name)));
-}
+
+ private:
+  TComponent* lookup(std::u32string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+  std::unordered_map<std::u32string_view, TComponent*> byName_;
+};
 
 /// Every control the lines reach, found once.
 struct LineControls {
@@ -48,7 +60,7 @@ struct LineControls {
   std::array<Flag, kParamLineCount> flag{};
 };
 
-LineControls findLineControls(const TComponent& form) {
+LineControls findLineControls(const ComponentsByName& form) {
   LineControls found;
   for (std::size_t i = 0; i < kParamLines.size(); ++i) {
     const ParamLine& line = kParamLines[i];
@@ -56,22 +68,22 @@ LineControls findLineControls(const TComponent& form) {
       case LineKind::reserved:
         break;
       case LineKind::position:
-        found.control[i] = findControl<TBitBtn>(form, line.control);
+        found.control[i] = form.find<TBitBtn>(line.control);
         break;
       case LineKind::text:
-        found.control[i] = findControl<TEdit>(form, line.control);
+        found.control[i] = form.find<TEdit>(line.control);
         break;
       case LineKind::number:
-        found.control[i] = findControl<TUpDown>(form, line.control);
+        found.control[i] = form.find<TUpDown>(line.control);
         break;
       case LineKind::flag:
-        found.flag[i] = findFlag(form, line.control);
+        found.flag[i] = form.findFlag(line.control);
         break;
       case LineKind::drive:
-        found.control[i] = findControl<TDriveComboBox>(form, line.control);
+        found.control[i] = form.find<TDriveComboBox>(line.control);
         break;
       case LineKind::folder:
-        found.control[i] = findControl<TDirectoryListBox>(form, line.control);
+        found.control[i] = form.find<TDirectoryListBox>(line.control);
         break;
     }
   }
@@ -84,11 +96,11 @@ struct PositionLooks {
   TImage* emptyPic = nullptr;
 };
 
-PositionLooks findPositionLooks(const TComponent& form) {
+PositionLooks findPositionLooks(const ComponentsByName& form) {
   PositionLooks looks;
   for (std::size_t e = 0; e < kElementNames.size(); ++e)
-    looks.element[e] = findControl<TBitBtn>(form, kElementNames[e]);
-  looks.emptyPic = findControl<TImage>(form, U"EmptyPic");
+    looks.element[e] = form.find<TBitBtn>(kElementNames[e]);
+  looks.emptyPic = form.find<TImage>(U"EmptyPic");
   return looks;
 }
 
@@ -111,7 +123,7 @@ void applyPosition(int k, const Text& line, TBitBtn& button, const PositionLooks
 }  // namespace
 
 ParamLines collectParamLines(const TComponent& form, const Positions& positions) {
-  const LineControls found = findLineControls(form);
+  const LineControls found = findLineControls(ComponentsByName(form));
   ParamLines lines;
   for (std::size_t i = 0; i < kParamLines.size(); ++i) {
     TComponent* c = found.control[i];
@@ -143,8 +155,9 @@ ParamLines collectParamLines(const TComponent& form, const Positions& positions)
 }
 
 void applyParamLines(TComponent& form, Positions& positions, const ParamLines& lines) {
-  const LineControls found = findLineControls(form);
-  const PositionLooks looks = findPositionLooks(form);
+  const ComponentsByName byName(form);
+  const LineControls found = findLineControls(byName);
+  const PositionLooks looks = findPositionLooks(byName);
   for (std::size_t i = 0; i < kParamLines.size(); ++i) {
     const Text& line = lines[i];
     TComponent* c = found.control[i];

@@ -129,12 +129,14 @@ void writeParamFile(const Text& path, const EncodedParamLines& lines,
   if (file.get() < 0) throw InOutError(pathErrorCode(errno, path));
   TempFile temp(pattern);
 
+  // Keeps the owner when root replaces another user's file; a plain user cannot give a file
+  // away, and then the new file is the saver's, as any new file is. Before fchmod, since a
+  // change of owner clears the set-id bits.
+  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+    [[maybe_unused]] const int ignored = ::fchown(file.get(), st.st_uid, st.st_gid);
+  }
   if (::fchmod(file.get(), exists ? st.st_mode & 07777 : newFileMode()) != 0)
     throw InOutError(errno);
-  // Keeps the owner when root replaces another user's file; a plain user cannot give a file
-  // away, and then the new file is the saver's, as with any new file.
-  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) [[maybe_unused]]
-    const int ignored = ::fchown(file.get(), st.st_uid, st.st_gid);
 
   int written = 0;
   for (const std::string& line : lines) {

@@ -269,6 +269,17 @@ TEST_F(SaveTest, ANewFileHasOrdinaryPermissionsAndAReplacedOneKeepsItsOwn) {
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
+TEST_F(SaveTest, RootReplacingAnotherUsersFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  writeBytes(target, "earlier");
+  ASSERT_EQ(::chown(target.c_str(), 1234, 1234), 0);
+  save(target);
+  struct stat st;
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 1234u);
+}
+
 TEST_F(SaveTest, SavingOverALinkReplacesTheFileItNamesAndKeepsTheLink) {
   const std::string link = folder.file("link.tvq");
   writeBytes(target, "earlier");

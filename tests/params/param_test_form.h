@@ -130,7 +130,10 @@ class ParamTestForm : public TForm {
   /// The control of that name and kind; aborts when there is none (a fault of this helper).
   template <class T>
   T& control(std::u32string_view name) const {
-    for (TComponent* c : components())
+    const auto it = byName_.find(Text(name));
+    if (it != byName_.end() && it->second->name() == name)
+      if (auto* t = dynamic_cast<T*>(it->second)) return *t;
+    for (TComponent* c : components())  // renamed by a test
       if (c->name() == name)
         if (auto* t = dynamic_cast<T*>(c)) return *t;
     std::abort();
@@ -173,6 +176,7 @@ class ParamTestForm : public TForm {
     if constexpr (std::is_base_of_v<TControl, T>)
       if (parent) c.setParent(parent);
     owned_.push_back(std::move(owned));
+    byName_.emplace(Text(name), &c);
     return c;
   }
   template <class T>
@@ -190,6 +194,7 @@ class ParamTestForm : public TForm {
   }
 
   std::vector<std::unique_ptr<TComponent>> owned_;
+  std::map<Text, TComponent*> byName_;
 };
 
 }  // namespace tolvira
