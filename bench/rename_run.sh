@@ -5,7 +5,8 @@
 #
 # Usage: bench/rename_run.sh [COUNT]   (default 100000)
 # Environment: BUILD=<folder with a release build of tolvira> (default build/release, built
-# when missing), RUNS=<timed runs per job> (default 5).
+# when missing), RUNS=<timed runs per job> (default 5), TMPDIR=<where the folder is made>
+# (default /tmp).
 set -euo pipefail
 
 count=${1:-100000}
@@ -20,7 +21,7 @@ if [[ ! -x $build/tolvira ]]; then
 fi
 command -v rename >/dev/null || { echo "rename (Debian package rename) is missing" >&2; exit 1; }
 
-work=$(mktemp -d /tmp/tolvira-bench-XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tolvira-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The program with its default parameters beside it: name, then counter of width 6; the folder

@@ -60,28 +60,54 @@ TEST_P(RenameCaseTest, RenamesAndEndsWithExitCodeZero) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLineRun, RenameCaseTest,
     ::testing::Values(
-        RenameCase{"CounterAfterName", {"a.txt", "b.txt"}, nameAndCounter, "*.*",
+        RenameCase{"CounterAfterName",
+                   {"a.txt", "b.txt"},
+                   nameAndCounter,
+                   "*.*",
                    {"a001.txt", "b002.txt"}},
         // a.txt is skipped with counter 1, which still advances: b.txt gets 2.
-        RenameCase{"TakenNameSkippedCounterGoesOn", {"a.txt", "a001.txt", "b.txt"},
-                   nameAndCounter, "?.txt", {"a.txt", "a001.txt", "b002.txt"}},
-        RenameCase{"SameNewNameFirstRowWins", {"a.txt", "b.txt", "c.txt"}, fixedString, "*.txt",
+        RenameCase{"TakenNameSkippedCounterGoesOn",
+                   {"a.txt", "a001.txt", "b.txt"},
+                   nameAndCounter,
+                   "?.txt",
+                   {"a.txt", "a001.txt", "b002.txt"}},
+        RenameCase{"SameNewNameFirstRowWins",
+                   {"a.txt", "b.txt", "c.txt"},
+                   fixedString,
+                   "*.txt",
                    {"b.txt", "c.txt", "x.txt"}},
-        RenameCase{"ExchangeOfTwoNamesSkipsBoth", {"1.txt", "2.txt"}, countDown, "*.txt",
+        RenameCase{"ExchangeOfTwoNamesSkipsBoth",
+                   {"1.txt", "2.txt"},
+                   countDown,
+                   "*.txt",
                    {"1.txt", "2.txt"}},
-        RenameCase{"NameWithoutExtensionGetsNoTrailingDot", {"README"}, nameAndCounter, "*",
+        RenameCase{"NameWithoutExtensionGetsNoTrailingDot",
+                   {"README"},
+                   nameAndCounter,
+                   "*",
                    {"README001"}},
-        RenameCase{"NewNameEqualToCurrentSkipsEveryRow", {"a.txt", "b.txt"}, nameAlone, "*",
+        RenameCase{"NewNameEqualToCurrentSkipsEveryRow",
+                   {"a.txt", "b.txt"},
+                   nameAlone,
+                   "*",
                    {"a.txt", "b.txt"}},
-        RenameCase{"ArgumentEndingInSlashListsNothing", {"a.txt"}, nameAndCounter, "",
-                   {"a.txt"}},
-        RenameCase{"SeveralMasks", {"a.txt", "b.doc", "c.png"}, nameAndCounter, "*.txt;*.doc",
+        RenameCase{"ArgumentEndingInSlashListsNothing", {"a.txt"}, nameAndCounter, "", {"a.txt"}},
+        RenameCase{"SeveralMasks",
+                   {"a.txt", "b.doc", "c.png"},
+                   nameAndCounter,
+                   "*.txt;*.doc",
                    {"a001.txt", "b002.doc", "c.png"}},
-        RenameCase{"BlanksAroundTheMaskTrimmed", {"a.txt", "b.doc"}, nameAndCounter,
-                   "  *.txt\t ", {"a001.txt", "b.doc"}},
+        RenameCase{"BlanksAroundTheMaskTrimmed",
+                   {"a.txt", "b.doc"},
+                   nameAndCounter,
+                   "  *.txt\t ",
+                   {"a001.txt", "b.doc"}},
         // Cut to 100 characters first: the "b" falls away and the blanks are trimmed.
-        RenameCase{"MaskCutTo100CharactersThenTrimmed", {"a.txt", "b.txt"}, nameAndCounter,
-                   "a.txt" + std::string(95, ' ') + "b", {"a001.txt", "b.txt"}},
+        RenameCase{"MaskCutTo100CharactersThenTrimmed",
+                   {"a.txt", "b.txt"},
+                   nameAndCounter,
+                   "a.txt" + std::string(95, ' ') + "b",
+                   {"a001.txt", "b.txt"}},
         RenameCase{"NoFileListed", {}, nameAndCounter, "*.txt", {}}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return info.param.title; });
 
@@ -156,16 +182,19 @@ TEST_F(CommandLineRunTest, SlashAloneBeforeTheMaskNamesTheRoot) {
   EXPECT_EQ(folder.names(), (Names{"tolvira-e2e-probe.xyz"}));
 }
 
-// Nothing placed in any position: every new name is "" + "." + the extension, so the first
-// file takes ".txt" and the others find it taken.
+// Nothing placed in any position: every new name is "" + "." + the extension. The first file
+// takes ".txt" (hidden on Linux) and the next finds it taken; README's new path is the folder
+// itself, which exists, so it is skipped.
 TEST_F(CommandLineRunTest, WithoutDefaultsEveryNewNameIsTheExtensionAlone) {
+  folder.makeFile("README");
   folder.makeFile("a.txt");
   folder.makeFile("b.txt");
 
-  const RunResult result = folder.run({folder.files() + "/*.txt"});
+  const RunResult result = folder.run({folder.files() + "/*"});
 
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(folder.names(), (Names{".txt", "b.txt"}));
+  EXPECT_EQ(result.stderrText, "");
+  EXPECT_EQ(folder.names(), (Names{".txt", "README", "b.txt"}));
 }
 
 TEST_F(CommandLineRunTest, DefaultsOnlyFromAnEntryWithBytes) {
@@ -176,7 +205,8 @@ TEST_F(CommandLineRunTest, DefaultsOnlyFromAnEntryWithBytes) {
   };
   const Case cases[] = {
       {"a folder named default.tvq",
-       [](const ProgramFolder& f) { fs::create_directory(f.defaults()); }, {".txt", "b.txt"}},
+       [](const ProgramFolder& f) { fs::create_directory(f.defaults()); },
+       {".txt", "b.txt"}},
       {"an empty default.tvq",
        [](const ProgramFolder& f) { std::ofstream(f.defaults(), std::ios::binary); },
        {".txt", "b.txt"}},

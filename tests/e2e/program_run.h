@@ -153,7 +153,7 @@ class ProgramFolder {
   }
 
   static DateTime stampOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return localTime(st.st_mtime);
   }
