@@ -302,6 +302,13 @@ TEST_F(RunTest, NeverReplacesAndNeverLosesAFile) {
        },
        {"X.txt", "x.txt"},
        ""},
+      {"a folder under the new name counts as taken",
+       [&](TForm0& f) {
+         folder.makeFolder("x.txt");
+         fixedString(f, U"x");
+       },
+       {"a.txt", "x.txt"},
+       ""},
       {"a new name below an existing folder moves the file",
        [&](TForm0& f) {
          folder.makeFolder("sub");
@@ -338,11 +345,12 @@ TEST_F(RunTest, NeverReplacesAndNeverLosesAFile) {
         EXPECT_EQ(folder.read(name), "mine") << name;
       }
     }
-    if (folder.exists("x.txt")) {
+    if (S_ISREG(folder.status("x.txt").st_mode)) {
       EXPECT_EQ(folder.read("x.txt"), "other");
     }
     if (folder.exists("sub/x.txt")) unlink(folder.bytes("sub/x.txt").c_str());
     rmdir(folder.bytes("sub").c_str());
+    rmdir(folder.bytes("x.txt").c_str());
   }
 }
 

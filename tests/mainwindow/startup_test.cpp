@@ -85,6 +85,7 @@ TEST_F(StartupTest, CommandLineRunEndsStartUpBeforeTheViewerExists) {
   EXPECT_EQ(Form2, nullptr);
   EXPECT_EQ(Form0->Edit1.text(), U"*.txt");
   EXPECT_EQ(Form0->FileListBox1.mask(), U"*.txt");
+  EXPECT_FALSE(Form0->ListView1.focused());  // rows selected without giving the grid the focus
   EXPECT_TRUE(folder.exists("files/a001.txt"));
   EXPECT_TRUE(folder.exists("files/b.doc"));
   EXPECT_TRUE(errors.empty());
