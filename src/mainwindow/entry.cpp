@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "mainwindow/collation.h"
 #include "vcl/application.h"
 #include "viewer/form2.h"
 
@@ -21,13 +22,16 @@ std::vector<Text> commandLineArguments(int argc, const char* const* argv) {
   return arguments;
 }
 
-void createApplicationWindows(MainWindowEnvironment environment) {
+StartupOutcome createApplicationWindows(MainWindowEnvironment environment) {
+  useUserCollation();  // the file list and the grid sort in the user's order
   Application().setTitle(U"Tolvira");
   mainWindow = std::make_unique<TForm0>(std::move(environment));
   Form0 = mainWindow.get();
   Form0->DoCreate();
+  if (Form0->commandLineRunDone()) return {true, 0};
   viewerWindow = std::make_unique<TForm2>();
   Form2 = viewerWindow.get();
+  return {};
 }
 
 void destroyApplicationWindows() {

@@ -29,6 +29,7 @@
 namespace tolvira {
 
 class TForm2;
+struct ComposerRow;
 
 /// What the window takes from the process; tests replace the parts they fix.
 struct MainWindowEnvironment {
@@ -61,6 +62,24 @@ class TForm0 : public TForm {
   void Timer2Timer(TComponent* Sender);
   /// The last step of FormCreate: the default parameters, then the command-line run.
   void loadDefaultsAndRunCommandLine();
+
+  // ---- Renaming run (form0_run.cpp) and the parameter-file buttons (form0_params.cpp).
+  /// START: renames the selected rows in display order, skipping taken names, re-stamping
+  /// first when asked; then the folder is read again. The first failure ends the run and
+  /// leaves the handler.
+  void Button4Click(TComponent* Sender);
+  /// Runs between a row's existence test and its rename, with the row's index; tests take the
+  /// new name meanwhile through it.
+  std::function<void(int row)> onBeforeRename;
+  /// SaveDialog1, then save_params with the chosen name.
+  void b_saveClick(TComponent* Sender);
+  /// save_params to "default.tvq" in the program's folder.
+  void save_defClick(TComponent* Sender);
+  /// OpenDialog1, then load_params with the chosen name.
+  void b_openClick(TComponent* Sender);
+  /// True once FormCreate has done the command-line run: the process ends, with exit code 0,
+  /// and no window is shown.
+  bool commandLineRunDone() const { return commandLineRunDone_; }
 
   // ---- Option handlers.
   void UpDown1Click(TComponent* Sender, TUDBtnType Button);
@@ -99,6 +118,13 @@ class TForm0 : public TForm {
   void get_1Click(TComponent* Sender);
   void pic_nameEndDrag(TComponent* Sender, TControl* Target);
   void FormDragOver(TComponent* Sender, TControl* Source, bool& Accept);
+
+  /// The new name of the grid row at display position row with this counter, from the options
+  /// as the controls hold them now and the positions; fullpath: the new full path. Raises
+  /// ConvertError when a file stamp element meets a file without a stamp.
+  Text getnewname(std::int32_t counter, int row, bool fullpath);
+  /// The path of the row's own file: the folder and the name the folder listing gave.
+  Text getoldname(int row) const;
 
   /// Runs at the start of every LoadList and every RefreshGrid (with its keeprows); tests
   /// count the recomputes through them.
@@ -319,10 +345,22 @@ class TForm0 : public TForm {
   void buildOtherTabs();
   void bindEvents();
   void bindHelpLine();
+  void bindGrid();
+
+  // The grid's rows (form0_grid.cpp, form0_names.cpp).
+  void rebuildRows();
+  void recomputeNewNames();
+  /// The composer's view of a row: the folder, its cut name and its own file.
+  void fillComposerRow(int row, ComposerRow& out) const;
+  /// The folder and mask of the argument, every row selected, then the run.
+  void runCommandLine(const Text& argument);
+  /// Rewrites the last-write date and/or time of the row's file from DTP2 and DTP1.
+  void restamp(const Text& path);
 
   Text exePath;      // the program file's full path, set by FormCreate
   int viewStep = 0;  // the viewer's zoom step
   int aniFrame = 0;  // the animation frame the next tick shows, 0 to 15
+  bool commandLineRunDone_ = false;
 
   MainWindowEnvironment environment_;
 };

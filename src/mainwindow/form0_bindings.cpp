@@ -93,6 +93,12 @@ void TForm0::bindEvents() {
       pic_nameEndDrag(Sender, Target);
     };
 
+  // The run and the parameter files; b_save and b_open are the hidden twins of the buttons.
+  SpeedButton3.OnClick = notify(&TForm0::Button4Click);
+  bindAll({&SpeedButton4.OnClick, &b_save.OnClick}, &TForm0::b_saveClick);
+  save_def.OnClick = notify(&TForm0::save_defClick);
+  bindAll({&SpeedButton5.OnClick, &b_open.OnClick}, &TForm0::b_openClick);
+
   // Help and the maker links.
   help_butt.OnClick = notify(&TForm0::help_buttClick);
   Label3.OnClick = notify(&TForm0::Label3Click);

@@ -21,9 +21,6 @@ void TForm0::FormCreate(TComponent*) {
   loadDefaultsAndRunCommandLine();
 }
 
-// Filled in with the default parameter file and the command-line run.
-void TForm0::loadDefaultsAndRunCommandLine() {}
-
 void TForm0::FormActivate(TComponent* Sender) {
   // Only drawn again: the folder and the file list are not read.
   DirectoryListBox1.Repaint();

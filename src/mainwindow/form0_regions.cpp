@@ -4,6 +4,7 @@
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/form0_build.h"
+#include "params/param_dialogs.h"
 #include "platform/posix.h"
 
 namespace tolvira {
@@ -118,15 +119,8 @@ void TForm0::buildRegions() {
   ImageList1.setSize(16, 16);
   for (int i = 0; i < 12; ++i) ImageList1.add(designPicture(U"ImageList1_" + strs(i)));
 
-  OpenDialog1.setTitle(U"Open");
-  OpenDialog1.setDefaultExt(U"tvq");
-  OpenDialog1.setFilter(U"Tolvir file|*.tvq|All files|*.*");
-  OpenDialog1.setOptions(ofFileMustExist | ofPathMustExist | ofNoValidate | ofEnableSizing);
-  SaveDialog1.setTitle(U"Save");
-  SaveDialog1.setDefaultExt(U"tvq");
-  SaveDialog1.setFileName(U"untitled");
-  SaveDialog1.setFilter(U"Tolvir files|*.tvq|All files|*.*");
-  SaveDialog1.setOptions(ofOverwritePrompt | ofPathMustExist | ofEnableSizing);
+  configureOpenDialog(OpenDialog1);
+  configureSaveDialog(SaveDialog1);
 }
 
 }  // namespace tolvira

@@ -1,2 +1,11 @@
-// The tolvira executable. The main window and the command-line run are added as they are built.
-int main() { return 0; }
+// The tolvira executable. With an argument it does the command-line run without a display and
+// without any Qt object; the main window is added by the front end.
+
+#include "mainwindow/entry.h"
+#include "ui/command_line.h"
+
+int main(int argc, char** argv) {
+  const std::vector<tolvira::Text> arguments = tolvira::commandLineArguments(argc, argv);
+  if (!arguments.empty()) return tolvira::runFromCommandLine(arguments);
+  return 0;
+}

@@ -1,0 +1,54 @@
+// The last step of FormCreate: the default parameter file, then the command-line run.
+
+#include <ctime>
+
+#include "composer/file_lookups.h"
+#include "composer/text_helpers.h"
+#include "mainwindow/form0.h"
+#include "mainwindow/positions_table.h"
+#include "params/param_dialogs.h"
+#include "params/param_file.h"
+#include "platform/clock.h"
+
+namespace tolvira {
+namespace {
+
+// The seed of a start: milliseconds since midnight, universal time.
+std::uint32_t millisecondsSinceMidnightUtc() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::uint32_t>((now.tv_sec % 86400) * 1000 + now.tv_nsec / 1000000);
+}
+
+}  // namespace
+
+void TForm0::loadDefaultsAndRunCommandLine() {
+  // Every kind of entry counts; a folder of that name gives 0 and is not loaded.
+  const Text defaults = defaultParamsPath(exePath);
+  if (getsize(defaults) > 0) load_params(*this, positions, defaults);
+
+  if (environment_.arguments.empty()) return;
+  seedProcessRandom(millisecondsSinceMidnightUtc());
+  runCommandLine(environment_.arguments.front());
+  commandLineRunDone_ = true;
+}
+
+void TForm0::runCommandLine(const Text& argument) {
+  const std::int32_t p = rpos(argument, U"/");
+  // The folder before the last "/"; "/" alone before the mask names the root folder.
+  const Text folder = p == 1 ? Text(U"/") : copy(argument, 1, p - 1);
+  if (!folder.empty()) DirectoryListBox1.setDirectory(folder);
+
+  const Text mask = trim(copy(argument, p + 1, 100));
+  Edit1.setText(mask);
+  FileListBox1.setMask(mask);
+  FileListBox1.items();  // the first request reads the folder and builds the grid
+
+  // Every row, as one action on the grid; no window is visible, so nothing takes the focus.
+  ListView1.batch([this] {
+    for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(true);
+  });
+  Button4Click(this);
+}
+
+}  // namespace tolvira

@@ -1,0 +1,19 @@
+#pragma once
+// Start-up with a command-line argument: the run needs no display and creates no Qt object.
+
+#include <vector>
+
+#include "platform/text.h"
+
+namespace tolvira {
+
+/// A screen to open a window on: DISPLAY or WAYLAND_DISPLAY set, and Qt not told to draw
+/// off screen.
+bool displayAvailable();
+
+/// Creates the main window headless, whose FormCreate loads the defaults and does the run.
+/// Every error box goes to standard error as "Tolvira: <message>". Gives the exit code: 0 when
+/// the run was done, 1 when the load or the run failed.
+int runFromCommandLine(std::vector<Text> arguments);
+
+}  // namespace tolvira

@@ -1,0 +1,82 @@
+// The parameter-file buttons: save through the save dialog, save the defaults, load through
+// the open dialog; the hidden twins run the same handlers.
+
+#include <deque>
+
+#include "mainwindow/grid_fixture.h"
+#include "vcl/dialogs.h"
+
+namespace tolvira::test {
+namespace {
+
+// Answers each dialog with the next scripted choice; nothing: the user cancels.
+class ScriptedDialogs : public FileDialogHost {
+ public:
+  std::deque<std::optional<FileDialogChoice>> script;
+  std::vector<Text> titles;
+  std::optional<FileDialogChoice> execute(const TOpenDialog& d) override {
+    titles.push_back(d.title());
+    auto answer = script.front();
+    script.pop_front();
+    return answer;
+  }
+};
+
+class ParamButtonsTest : public GridTest {
+ protected:
+  ParamButtonsTest() {
+    Application().fileDialogHost = &dialogs;
+    programPath = folder.text("tolvira");
+  }
+  void answer(std::optional<std::string> name) {
+    if (name)
+      dialogs.script.push_back(FileDialogChoice{folder.text(*name), 1});
+    else
+      dialogs.script.push_back(std::nullopt);
+  }
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(ParamButtonsTest, SaveButtonsWriteTheChosenFile) {
+  TForm0& f = createdForm();
+  positions[0] = U"pic_rnd";
+  for (TControl* button : std::initializer_list<TControl*>{&f.SpeedButton4, &f.b_save}) {
+    const std::string name = toUtf8(button->name()) + ".tvq";
+    answer(name);
+    button->userClick();
+    EXPECT_EQ(folder.read(name).substr(0, 9), "pic_rnd\r\n") << name;
+  }
+  answer(std::nullopt);
+  f.SpeedButton4.userClick();
+  EXPECT_EQ(dialogs.titles, (std::vector<Text>{U"Save", U"Save", U"Save"}));
+  EXPECT_FALSE(folder.exists("untitled.tvq"));
+}
+
+TEST_F(ParamButtonsTest, SaveDefaultsWritesDefaultTvqBesideTheProgram) {
+  TForm0& f = createdForm();
+  positions[3] = U"pic_date";
+  f.save_def.userClick();
+  EXPECT_TRUE(dialogs.titles.empty());
+  EXPECT_NE(folder.read("default.tvq").find("\r\n\r\n\r\npic_date\r\n"), std::string::npos);
+}
+
+TEST_F(ParamButtonsTest, OpenButtonsLoadTheChosenFile) {
+  TForm0& f = createdForm();
+  positions[0] = U"pic_nn";
+  f.save_def.userClick();
+  for (TControl* button : std::initializer_list<TControl*>{&f.SpeedButton5, &f.b_open}) {
+    SCOPED_TRACE(toUtf8(button->name()));
+    positions = {};
+    answer(std::nullopt);
+    button->userClick();  // cancelled: nothing loaded
+    EXPECT_EQ(positions[0], U"");
+    answer("default.tvq");
+    button->userClick();
+    EXPECT_EQ(positions[0], U"pic_nn");
+    EXPECT_EQ(f.get_1.caption(), U"");
+  }
+  EXPECT_EQ(dialogs.titles, std::vector<Text>(4, U"Open"));
+}
+
+}  // namespace
+}  // namespace tolvira::test
