@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "mainwindow/collation.h"
 #include "vcl/application.h"
 #include "viewer/form2.h"
 
@@ -22,6 +23,7 @@ std::vector<Text> commandLineArguments(int argc, const char* const* argv) {
 }
 
 void createApplicationWindows(MainWindowEnvironment environment) {
+  useUserCollation();  // the file list and the grid sort in the user's order
   Application().setTitle(U"Tolvira");
   mainWindow = std::make_unique<TForm0>(std::move(environment));
   Form0 = mainWindow.get();

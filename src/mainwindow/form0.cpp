@@ -24,6 +24,7 @@ TForm0::TForm0(MainWindowEnvironment environment)
   buildOtherTabs();
   bindEvents();
   bindHelpLine();
+  bindGrid();
 }
 
 TForm0::~TForm0() {

@@ -29,6 +29,7 @@
 namespace tolvira {
 
 class TForm2;
+struct ComposerRow;
 
 /// What the window takes from the process; tests replace the parts they fix.
 struct MainWindowEnvironment {
@@ -99,6 +100,13 @@ class TForm0 : public TForm {
   void get_1Click(TComponent* Sender);
   void pic_nameEndDrag(TComponent* Sender, TControl* Target);
   void FormDragOver(TComponent* Sender, TControl* Source, bool& Accept);
+
+  /// The new name of the grid row at display position row with this counter, from the options
+  /// as the controls hold them now and the positions; fullpath: the new full path. Raises
+  /// ConvertError when a file stamp element meets a file without a stamp.
+  Text getnewname(std::int32_t counter, int row, bool fullpath);
+  /// The path of the row's own file: the folder and the name the folder listing gave.
+  Text getoldname(int row) const;
 
   /// Runs at the start of every LoadList and every RefreshGrid (with its keeprows); tests
   /// count the recomputes through them.
@@ -319,6 +327,13 @@ class TForm0 : public TForm {
   void buildOtherTabs();
   void bindEvents();
   void bindHelpLine();
+  void bindGrid();
+
+  // The grid's rows (form0_grid.cpp, form0_names.cpp).
+  void rebuildRows();
+  void recomputeNewNames();
+  /// The composer's view of a row: the folder, its cut name and its own file.
+  void fillComposerRow(int row, ComposerRow& out) const;
 
   Text exePath;      // the program file's full path, set by FormCreate
   int viewStep = 0;  // the viewer's zoom step

@@ -1,14 +1,82 @@
-// Placeholders of the file list, the preview grid and element placement: the bindings are in
-// place, the grid's rows and the composition come with the grid's own code. RefreshGrid and
-// LoadList keep running their hooks first, so recomputes can be counted.
+// The preview grid: rebuilding its rows from the file list, recomputing the new names, the
+// selection buttons and sorting by a column.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "composer/composer.h"
+#include "composer/system_services.h"
+#include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
+#include "mainwindow/grid_row.h"
+#include "mainwindow/positions_table.h"
 
 namespace tolvira {
 
+namespace {
+
+// The header icons of columns 1 to 5, and the sort mark.
+constexpr int kColumnIcons[] = {1, 10, 8, 4, 3};
+constexpr int kSortMark = 11;
+constexpr int kNewNameColumn = 6;
+
+}  // namespace
+
 void TForm0::RefreshGrid(bool keeprows) {
   fire(onRefreshGrid, keeprows);
-  if (!keeprows) ListView1.clearItems();
+  // The first request reads the folder, and that reading rebuilds the rows itself.
+  FileListBox1.items();
+  if (!keeprows) rebuildRows();
+  recomputeNewNames();
+}
+
+void TForm0::rebuildRows() {
+  // The sort column: the last of columns 1 to 5 that carries the mark; none marked: the
+  // extension.
+  int key = 1;
+  for (int c = 1; c <= 5; ++c)
+    if (ListView1.column(c).imageIndex() == kSortMark) key = c - 1;
+
+  const Text folder = DirectoryListBox1.directory();
+  const std::vector<Text>& names = FileListBox1.items();
+  // One action: the rows are sorted once, when it ends, by their sort keys.
+  ListView1.batch([&] {
+    ListView1.clearItems();
+    for (const Text& name : names) {
+      const GridRow cells = makeGridRow(folder, name);
+      TListItem& row = ListView1.addItem();
+      for (int c = 0; c < 5; ++c) row.addSubItem(cells.column(c));
+      row.addSubItem(U" ");
+      row.addSubItem(name);
+      row.addSubItem(sortKeyFor(key, cells.column(key)));
+      row.setCaption(cells.column(key));
+    }
+  });
+}
+
+void TForm0::recomputeNewNames() {
+  const std::int32_t n = static_cast<std::int32_t>(FileListBox1.items().size());
+  std::int32_t counter = vals(Edit5.text());
+  const RenameOptions options = readOptions();
+  SystemComposerServices services;
+  ComposerRow composerRow;
+  // One action for the grid's observer; an error ends the walk at its row, the rows before it
+  // keeping their new texts.
+  ListView1.batch([&] {
+    for (std::int32_t i = 0; i < n && i < ListView1.itemCount(); ++i) {
+      TListItem& row = ListView1.item(i);
+      if (static_cast<int>(row.subItems().size()) < kRowItems) continue;  // not a row of ours
+      if (!row.selected()) {
+        row.setSubItem(kNewNameItem, U" ");
+        continue;
+      }
+      fillComposerRow(i, composerRow);
+      row.setSubItem(kNewNameItem,
+                     composeNewName(options, positions, composerRow, counter, false, services));
+      counter = wrapAdd(counter, vals(t_step.text()));
+    }
+  });
 }
 
 void TForm0::LoadList(TComponent*) {
@@ -21,6 +89,7 @@ void TForm0::CheckListBox1Click(TComponent* Sender) { LoadList(Sender); }
 void TForm0::isreplClick(TComponent* Sender) { LoadList(Sender); }
 
 void TForm0::Edit1Change(TComponent* Sender) {
+  // A different mask reads the folder, which rebuilds the rows; the same mask reads nothing.
   FileListBox1.setMask(Edit1.text());
   LoadList(Sender);
 }
@@ -29,26 +98,41 @@ void TForm0::FileListBox1Change(TComponent*) { RefreshGrid(false); }
 
 void TForm0::ListView1SelectItem(TComponent*, TListItem*, bool) { RefreshGrid(true); }
 
-void TForm0::ListView1ColumnClick(TComponent* Sender, TListColumn&) { SpeedButton2Click(Sender); }
+void TForm0::ListView1ColumnClick(TComponent* Sender, TListColumn& Column) {
+  SpeedButton2Click(Sender);
+  if (Column.index() >= kNewNameColumn) return;
+  for (int c = 1; c <= 5; ++c) ListView1.column(c).setImageIndex(kColumnIcons[c - 1]);
+  Column.setImageIndex(kSortMark);
+  RefreshGrid(false);
+}
 
 void TForm0::ListView1MouseMove(TComponent*) { ListView1.SetFocus(); }
 
-void TForm0::SpeedButton1Click(TComponent*) { ListView1.SetFocus(); }
+// The selection buttons change every row as one action: the new names are recomputed once,
+// after it, and only when a row changed.
 
-void TForm0::SpeedButton2Click(TComponent*) { ListView1.SetFocus(); }
-
-void TForm0::SpeedButton6Click(TComponent*) { ListView1.SetFocus(); }
-
-void TForm0::get_1DragOver(TComponent*, TControl*, bool& Accept) { Accept = true; }
-
-void TForm0::get_1DragDrop(TComponent*, TControl*) {}
-
-void TForm0::get_1Click(TComponent* Sender) { LoadList(Sender); }
-
-void TForm0::pic_nameEndDrag(TComponent* Sender, TControl* Target) {
-  if (Target) LoadList(Sender);
+void TForm0::SpeedButton1Click(TComponent*) {
+  ListView1.batch([this] {
+    for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(true);
+  });
+  ListView1.SetFocus();
 }
 
-void TForm0::FormDragOver(TComponent*, TControl*, bool& Accept) { Accept = false; }
+void TForm0::SpeedButton2Click(TComponent*) {
+  ListView1.batch([this] {
+    for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(false);
+  });
+  ListView1.SetFocus();
+}
+
+void TForm0::SpeedButton6Click(TComponent*) {
+  ListView1.batch([this] {
+    for (int i = 0; i < ListView1.itemCount(); ++i) {
+      TListItem& row = ListView1.item(i);
+      row.setSelected(!row.selected());
+    }
+  });
+  ListView1.SetFocus();
+}
 
 }  // namespace tolvira

@@ -119,7 +119,7 @@ TEST_F(LifecycleTest, ShowAndActivationRecompute) {
 
 TEST_F(LifecycleTest, ClosingDeselectsEveryRowInOneRecompute) {
   TForm0& f = createdForm();
-  for (int i = 0; i < 4; ++i) f.ListView1.addItem().setCaption(strs(i));
+  f.FileListBox1.setItems({U"0", U"1", U"2", U"3"});  // a reading's end builds four rows
   for (int i : {0, 2, 3}) f.ListView1.item(i).setSelected(true);
   refreshes.clear();
   f.Show();

@@ -1,0 +1,105 @@
+// The texts of a grid row: the cut of the listed name, the size, date and time of its own
+// file, and the paths the composer gets for it.
+
+#include <unistd.h>
+
+#include "mainwindow/grid_fixture.h"
+
+namespace tolvira::test {
+namespace {
+
+struct CutCase {
+  Text name, base, extension;
+};
+
+TEST(CutName, AtTheLastDotWithTheExtensionTrimmed) {
+  const Text longExtension(300, U'e');
+  const CutCase cases[] = {
+      {U"archive.tar.gz", U"archive.tar", U"gz"},
+      {U"README", U"README", U""},
+      {U".profile", U"", U"profile"},
+      {U"a. txt", U"a", U"txt"},
+      {U"x.", U"x", U""},
+      {U" b .c\t", U" b ", U"c"},  // the base name is never trimmed
+      {U"n." + longExtension, U"n", Text(255, U'e')},
+      {U"n." + Text(254, U'e') + U" z", U"n", Text(254, U'e')},  // cut to 255, then trimmed
+  };
+  for (const CutCase& c : cases) {
+    Text base = U"old", extension = U"old";
+    cutName(c.name, base, extension);
+    EXPECT_EQ(base, c.base) << toUtf8(c.name);
+    EXPECT_EQ(extension, c.extension) << toUtf8(c.name);
+  }
+}
+
+TEST(SizeText, RightAlignedInTenAndNeverCut) {
+  EXPECT_EQ(sizeText(512), U"       512");
+  EXPECT_EQ(sizeText(-1), U"        -1");
+  EXPECT_EQ(sizeText(0), U"         0");
+  EXPECT_EQ(sizeText(9999999999), U"9999999999");
+  EXPECT_EQ(sizeText(10000000000), U"10000000000");
+}
+
+class RowsTest : public GridTest {};
+
+TEST_F(RowsTest, EachRowShowsItsCutSizeDateAndTime) {
+  file("archive.tar.gz", 512);
+  file("README", 0, {1999, 12, 31, 23, 59, 59});  // odd seconds go down
+  file("a. txt", 7);
+  file("a.txt", 3000);
+  file("huge.bin", 10000000000);  // sparse: 10^10 bytes, eleven digits
+  windowOn();
+  EXPECT_EQ(names(),
+            (std::vector<Text>{U"README", U"a. txt", U"a.txt", U"archive.tar.gz", U"huge.bin"}));
+  EXPECT_EQ(column(1), (std::vector<Text>{U"README", U"a", U"a", U"archive.tar", U"huge"}));
+  EXPECT_EQ(column(2), (std::vector<Text>{U"", U"txt", U"txt", U"gz", U"bin"}));
+  EXPECT_EQ(column(3), (std::vector<Text>{U"         0", U"         7", U"      3000",
+                                          U"       512", U"10000000000"}));
+  EXPECT_EQ(column(4), (std::vector<Text>{U"1999/12/31", U"2024/03/07", U"2024/03/07",
+                                          U"2024/03/07", U"2024/03/07"}));
+  EXPECT_EQ(column(5),
+            (std::vector<Text>{U"23:59:58", U"14:03:26", U"14:03:26", U"14:03:26", U"14:03:26"}));
+  EXPECT_EQ(column(6), std::vector<Text>(5, U" "));         // nothing selected after a rebuild
+  EXPECT_EQ(form->ListView1.item(0).caption(), U"README");  // the key: the marked base name
+}
+
+TEST_F(RowsTest, AFileThatVanishedShowsMinusOneAndNoStamp) {
+  file("a.txt", 5);
+  file("b.txt", 6);
+  TForm0& f = windowOn();
+  ASSERT_EQ(unlink(folder.bytes("a.txt").c_str()), 0);
+  f.ListView1.userColumnClick(1);  // rebuilds from the list as it stands
+  EXPECT_EQ(names(), (std::vector<Text>{U"a.txt", U"b.txt"}));
+  EXPECT_EQ(column(3), (std::vector<Text>{U"        -1", U"         6"}));
+  EXPECT_EQ(column(4), (std::vector<Text>{U"", U"2024/03/07"}));
+  EXPECT_EQ(column(5), (std::vector<Text>{U"", U"14:03:26"}));
+}
+
+TEST_F(RowsTest, TheOwnFileIsReachedByItsListedName) {
+  file("a. txt", 7, {2001, 2, 3, 4, 5, 6});
+  file("a.txt", 3000);
+  TForm0& f = windowOn(U"a. *");
+  ASSERT_EQ(names(), std::vector<Text>{U"a. txt"});
+  EXPECT_EQ(f.getoldname(0), folder.text("a. txt"));
+  f.ed_str.setText(U"-");
+  f.r_byte.setChecked(true);
+  f.fdd.setChecked(true);
+  positions = {U"pic_name", U"pic_str", U"pic_size", U"pic_str", U"pic_fdate"};
+  EXPECT_EQ(f.getnewname(1, 0, false), U"a-7-03.txt");  // size and date of "a. txt" itself
+  EXPECT_EQ(f.getnewname(1, 0, true), folder.text("a-7-03.txt"));
+}
+
+TEST_F(RowsTest, AtTheRootThePathsHoldOneSlash) {
+  TForm0& f = createdForm();
+  f.DirectoryListBox1.setDirectory(U"/");
+  f.Edit1.setText(U"nothing-here-at-all");
+  f.FileListBox1.setItems({U"etc"});  // a folder: its size is 0
+  ASSERT_EQ(f.ListView1.itemCount(), 1);
+  EXPECT_EQ(f.getoldname(0), U"/etc");
+  EXPECT_EQ(f.getnewname(1, 0, true), U"/.");
+  EXPECT_EQ(column(3), std::vector<Text>{U"         0"});
+  EXPECT_FALSE(column(4)[0].empty());
+}
+
+}  // namespace
+}  // namespace tolvira::test
