@@ -140,12 +140,12 @@ bool ControlDrag::targetEvent(QWidget* watched, QEvent* event) {
   QWidget* under = watched->childAt(drag->position().toPoint());
   if (!under) under = watched;
   const bool accepted = moveOver(under);
-  if (event->type() == QEvent::Drop) {
-    droppedOn_ = accepted ? under : nullptr;
-  }
-  // Accepting shows the drag cursor; refusing, the no-drop cursor. Every move asks anew.
+  if (event->type() == QEvent::Drop) droppedOn_ = accepted ? under : nullptr;
   drag->setDropAction(Qt::MoveAction);
-  drag->setAccepted(accepted);
+  // Qt sends the later moves only to a widget that took the enter, so the enter is always
+  // taken; each move then says whether the control under the pointer takes the drop (the drag
+  // cursor) or not (the no-drop cursor).
+  drag->setAccepted(accepted || event->type() == QEvent::DragEnter);
   return true;
 }
 

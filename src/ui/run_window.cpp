@@ -1,8 +1,8 @@
 #include "ui/run_window.h"
 
 #include <QApplication>
-#include <clocale>
 
+#include "mainwindow/collation.h"
 #include "mainwindow/entry.h"
 #include "ui/main_window.h"
 #include "ui/qt_application.h"
@@ -14,7 +14,7 @@ namespace tolvira {
 int runWithWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   // The grid sorts its keys with the user's collation.
-  std::setlocale(LC_COLLATE, "");
+  useUserCollation();
   app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
   QtApplicationGlue glue(Application());
   createApplicationWindows({commandLineArguments(argc, argv), {}, {}});
