@@ -1,2 +1,5 @@
-// The tolvira executable. The main window and the command-line run are added as they are built.
-int main() { return 0; }
+// The tolvira executable.
+
+#include "ui/run_window.h"
+
+int main(int argc, char** argv) { return tolvira::runWithWindow(argc, argv); }

@@ -1,0 +1,34 @@
+#include "ui/run_window.h"
+
+#include <QApplication>
+
+#include "mainwindow/collation.h"
+#include "mainwindow/entry.h"
+#include "ui/main_window.h"
+#include "ui/qt_application.h"
+#include "ui/screenshot_hook.h"
+#include "vcl/application.h"
+
+namespace tolvira {
+
+int runWithWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The grid sorts its keys with the user's collation.
+  useUserCollation();
+  app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+  QtApplicationGlue glue(Application());
+  createApplicationWindows({commandLineArguments(argc, argv), {}, {}});
+  int code = 0;
+  {
+    MainWindowUi ui(*Form0, *Form2);
+    app.setWindowIcon(windowIcon());
+    ui.onClosed = [] { QCoreApplication::quit(); };
+    Application().dispatch([] { Form0->Show(); });
+    installScreenshotHook(ui.mainHost().window());
+    code = app.exec();
+  }
+  destroyApplicationWindows();
+  return code;
+}
+
+}  // namespace tolvira
