@@ -30,6 +30,7 @@ void createApplicationWindows(MainWindowEnvironment environment) {
   Form0->DoCreate();
   viewerWindow = std::make_unique<TForm2>();
   Form2 = viewerWindow.get();
+  Form0->attachViewer(*Form2);
 }
 
 void destroyApplicationWindows() {

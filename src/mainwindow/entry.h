@@ -12,7 +12,7 @@ namespace tolvira {
 std::vector<Text> commandLineArguments(int argc, const char* const* argv);
 
 /// Sets the title "Tolvira", creates Form0 and runs its FormCreate (an error there goes to the
-/// error box and start-up goes on), then creates Form2 hidden.
+/// error box and start-up goes on), then creates Form2 hidden and attaches it to Form0.
 void createApplicationWindows(MainWindowEnvironment environment);
 
 /// Destroys Form2 and Form0 and clears the two globals.

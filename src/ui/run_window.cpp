@@ -5,6 +5,7 @@
 #include "mainwindow/collation.h"
 #include "mainwindow/entry.h"
 #include "ui/main_window.h"
+#include "ui/picture_readers_qt.h"
 #include "ui/qt_application.h"
 #include "ui/screenshot_hook.h"
 #include "vcl/application.h"
@@ -13,6 +14,7 @@ namespace tolvira {
 
 int runWithWindow(int argc, char** argv) {
   QApplication app(argc, argv);
+  registerQtPictureReaders();  // the viewer's gif, bmp, ico, emf and wmf
   // The grid sorts its keys with the user's collation.
   useUserCollation();
   app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
