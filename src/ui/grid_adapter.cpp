@@ -128,17 +128,17 @@ void ListViewAdapter::syncLook() {
                                       : QAbstractItemView::DoubleClicked);
   view_->horizontalHeader()->setVisible(l.showColumnHeaders());
   view_->horizontalHeader()->setSectionsClickable(l.columnClick());
-  QPalette palette = view_->palette();
-  if (l.hideSelection()) {
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Inactive, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Inactive, QPalette::Text));
-  }
-  view_->setPalette(palette);
   const int rowHeight = view_->fontMetrics().height() + 4;
   if (view_->verticalHeader()->defaultSectionSize() != rowHeight)
     view_->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+void ListViewAdapter::adjustPalette(QPalette& palette) const {
+  if (!list().hideSelection()) return;
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Inactive, QPalette::Base));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Inactive, QPalette::Text));
 }
 
 void ListViewAdapter::syncColumns() {

@@ -65,6 +65,7 @@ class ListViewAdapter : public ControlAdapter {
 
  private:
   TListView& list() const { return static_cast<TListView&>(model()); }
+  void adjustPalette(QPalette& palette) const override;
   void syncLook();
   void syncColumns();
   void syncSelection();

@@ -139,6 +139,22 @@ class MainWindowTest : public QObject {
     QVERIFY(f.getAniFrame() >= 2);  // the animation ticked meanwhile
   }
 
+  void closingDeselectsAndEndsTheProgram() {
+    RunningMainWindow w({{"a.txt"}, {"b.txt"}});
+    TForm0& f = w.form();
+    int closed = 0;
+    w.ui().onClosed = [&] { ++closed; };
+    f.ListView1.item(0).setSelected(true);
+    f.ListView1.item(1).setSelected(true);
+    w.window()->showMinimized();  // hidden by the desktop, not closed
+    QCOMPARE(closed, 0);
+    w.window()->showNormal();
+    QVERIFY(w.window()->close());
+    QCOMPARE(closed, 1);
+    QVERIFY(!f.visible());
+    QVERIFY(!f.ListView1.item(0).selected() && !f.ListView1.item(1).selected());
+  }
+
   void viewerIsHostedHiddenAndOnTop() {
     RunningMainWindow w({});
     QWidget* viewer = w.ui().viewerHost().window();
