@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libjpeg62-turbo-dev
   qt6-svg-dev libwmf-dev libexpat1-dev fonts-urw-base35 libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth
 )
 
 missing=()

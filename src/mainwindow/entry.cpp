@@ -31,6 +31,7 @@ StartupOutcome createApplicationWindows(MainWindowEnvironment environment) {
   if (Form0->commandLineRunDone()) return {true, 0};
   viewerWindow = std::make_unique<TForm2>();
   Form2 = viewerWindow.get();
+  Form0->attachViewer(*Form2);
   return {};
 }
 

@@ -119,6 +119,19 @@ class TForm0 : public TForm {
   void pic_nameEndDrag(TComponent* Sender, TControl* Target);
   void FormDragOver(TComponent* Sender, TControl* Source, bool& Accept);
 
+  // ---- Picture viewer (form0_viewer.cpp).
+  /// Points the viewer at this window's zoom step and at the end of the viewer mode here; the
+  /// entry block calls it once Form2 exists.
+  void attachViewer(TForm2& viewer);
+  /// The toggle SpeedButton7 has changed its state: down turns the viewer mode on, up off.
+  void CheckBox3Click(TComponent* Sender);
+  /// The grid's click: the focused row's own file becomes the file list's current entry, then
+  /// FileListBox1Click.
+  void ListView1Click(TComponent* Sender);
+  /// While the toggle is down, shows the file list's current file in the viewer; an error in
+  /// loading it propagates and the viewer keeps what it showed.
+  void FileListBox1Click(TComponent* Sender);
+
   /// The new name of the grid row at display position row with this counter, from the options
   /// as the controls hold them now and the positions; fullpath: the new full path. Raises
   /// ConvertError when a file stamp element meets a file without a stamp.
@@ -356,6 +369,10 @@ class TForm0 : public TForm {
   void runCommandLine(const Text& argument);
   /// Rewrites the last-write date and/or time of the row's file from DTP2 and DTP1.
   void restamp(const Text& path);
+
+  /// The viewer window became hidden: the toggle goes up without its click, the file list
+  /// takes Edit1's masks again and Edit1 is enabled.
+  void viewerHidden();
 
   Text exePath;      // the program file's full path, set by FormCreate
   int viewStep = 0;  // the viewer's zoom step

@@ -77,6 +77,11 @@ void TForm0::bindEvents() {
   bindAll({&SpeedButton2.OnClick}, &TForm0::SpeedButton2Click);
   bindAll({&SpeedButton6.OnClick}, &TForm0::SpeedButton6Click);
 
+  // The picture viewer: the toggle, and the grid's click with the file list's.
+  SpeedButton7.OnClick = notify(&TForm0::CheckBox3Click);
+  ListView1.OnClick = notify(&TForm0::ListView1Click);
+  FileListBox1.OnClick = notify(&TForm0::FileListBox1Click);
+
   // Element placement: element buttons are dragged onto position buttons.
   for (TBitBtn* button : {&get_1, &get_2, &get_3, &get_4, &get_5, &get_6, &get_7, &get_8, &get_9}) {
     button->OnDragOver = [this](TComponent* Sender, TControl* Source, bool& Accept) {

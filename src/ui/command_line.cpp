@@ -24,18 +24,23 @@ bool displayAvailable() {
   return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
-int runFromCommandLine(std::vector<Text> arguments) {
-  Application().errorBoxHandler = [](const Text& caption, const Text& message) {
+std::optional<int> runFromCommandLine(std::vector<Text> arguments, std::vector<Text>& errors) {
+  Application().errorBoxHandler = [&errors](const Text& caption, const Text& message) {
     std::cerr << toUtf8(caption) << ": " << toUtf8(message) << std::endl;
+    errors.push_back(message);
   };
   MainWindowEnvironment environment;
   environment.arguments = std::move(arguments);
   const StartupOutcome outcome = createApplicationWindows(std::move(environment));
+  Application().errorBoxHandler = nullptr;
+  if (outcome.endProcess) {
+    destroyApplicationWindows();
+    return outcome.exitCode;
+  }
+  // The load or the run failed and its message is out. The main window opens after it where a
+  // display exists; elsewhere the process ends, and not as a success.
+  if (displayAvailable()) return std::nullopt;
   destroyApplicationWindows();
-  if (outcome.endProcess) return outcome.exitCode;
-  // The load or the run failed and its message is out. The main window opens after it where
-  // a display exists, once the front end has one; until then both cases end here, not as a
-  // success.
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up with a command-line argument: the run needs no display and creates no Qt object.
 
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
@@ -12,8 +13,10 @@ namespace tolvira {
 bool displayAvailable();
 
 /// Creates the main window headless, whose FormCreate loads the defaults and does the run.
-/// Every error box goes to standard error as "Tolvira: <message>". Gives the exit code: 0 when
-/// the run was done, 1 when the load or the run failed.
-int runFromCommandLine(std::vector<Text> arguments);
+/// Every error box goes to standard error as "Tolvira: <message>" and is kept in `errors`.
+/// Gives the exit code when the process ends here: 0 when the run was done, 1 when the load or
+/// the run failed and no window can open. Gives nothing when it failed and a display exists:
+/// the windows are kept, and the main window opens after the errors are shown.
+std::optional<int> runFromCommandLine(std::vector<Text> arguments, std::vector<Text>& errors);
 
 }  // namespace tolvira

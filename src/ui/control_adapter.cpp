@@ -73,6 +73,7 @@ void ControlAdapter::sync() {
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::ButtonText, color);
   }
+  adjustPalette(palette);
   widget_->setPalette(palette);
   widget_->setToolTip(model_.showHint() ? toQString(model_.hint()) : QString());
   if (model_.cursor() == TCursor::crHandPoint)

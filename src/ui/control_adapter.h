@@ -45,6 +45,8 @@ class ControlAdapter {
   virtual bool shown() const { return model_.visible(); }
   /// The place and size in the parent's container.
   virtual QRect placement() const;
+  /// A kind's own colours on top of the font's (sync sets the result once).
+  virtual void adjustPalette(QPalette&) const {}
   /// A child adapter was attached, is going, or was placed anew.
   virtual void childAttached(ControlAdapter*) {}
   virtual void childDetached(ControlAdapter*) {}

@@ -53,7 +53,7 @@ std::vector<FolderListEntry> folderListEntries(const Text& directory,
   std::size_t start = 0;
   if (directory.front() == U'/') {
     entries.push_back({U"/", U"/", 0, true});
-    path = U"/";
+    path.push_back(U'/');  // (an assignment trips a false -Wrestrict of GCC 12)
     start = 1;
   }
   while (start < directory.size()) {

@@ -52,6 +52,8 @@ QtFormHost::QtFormHost(TForm& form, AdapterFactory factory)
   window_->setMouseTracking(true);
   for (QWidget* w : window_->findChildren<QWidget*>()) w->setMouseTracking(true);
   qApp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { focusChanged(now); });
   form_.onChanged = [this] { syncForm(); };
   syncForm();
 }
@@ -73,6 +75,13 @@ ControlAdapter* QtFormHost::adapterFor(const TControl& control) const {
 QWidget* QtFormHost::widgetFor(const TControl& control) const {
   ControlAdapter* a = adapterFor(control);
   return a ? a->widget() : nullptr;
+}
+
+TControl* QtFormHost::controlFor(const QWidget* widget) const {
+  if (!widget || widget->window() != window_.get()) return nullptr;
+  for (const QWidget* w = widget; w && w != window_.get(); w = w->parentWidget())
+    if (ControlAdapter* a = byWidget_.value(w, nullptr)) return &a->model();
+  return &form_;
 }
 
 TimerAdapter* QtFormHost::timerFor(const TTimer& timer) const {
@@ -110,6 +119,7 @@ QSize QtFormHost::clientSize() const {
 
 void QtFormHost::syncForm() {
   FormWindow* w = window_.get();
+  if (!framing_) keptClient_ = clientSize();
   w->setWindowTitle(toQString(form_.caption()));
   w->setFont(qtFont(form_.font()));
   w->setEnabled(form_.enabled());
@@ -149,6 +159,21 @@ void QtFormHost::syncForm() {
     w->raise();
     w->activateWindow();
   }
+  applyActiveControl();
+}
+
+void QtFormHost::applyActiveControl() {
+  TControl* active = form_.activeControl();
+  if (active == focusShown_) return;
+  focusShown_ = active;
+  if (QWidget* w = active ? widgetFor(*active) : nullptr) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFormHost::focusChanged(QWidget* now) {
+  TControl* control = controlFor(now);
+  if (!control || control == &form_) return;
+  focusShown_ = control;  // the focus is there already
+  deliver([this, control] { form_.setActiveControl(control); });
 }
 
 void QtFormHost::windowResized(QSize size) {
@@ -171,7 +196,15 @@ void QtFormHost::reportFrame() {
   if (!window_->isVisible()) return;
   const QSize frame = window_->frameGeometry().size() - window_->size();
   if (frame.width() == form_.frameWidth() && frame.height() == form_.frameHeight()) return;
-  deliver([this, frame] { form_.setFrame(frame.width(), frame.height()); });
+  // Borders go around the client area, which keeps the size the model last asked for (the
+  // window manager may tell the frame only after the first show).
+  framing_ = true;
+  deliver([this, frame] {
+    form_.setFrame(frame.width(), frame.height());
+    form_.setClientSize(keptClient_.width(), keptClient_.height());
+  });
+  framing_ = false;
+  syncForm();
 }
 
 bool QtFormHost::closeRequested() {
@@ -194,13 +227,7 @@ bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
   if (move->timestamp() == lastMoveTime_ && move->globalPosition() == lastMovePos_) return false;
   lastMoveTime_ = move->timestamp();
   lastMovePos_ = move->globalPosition();
-  TControl* control = &form_;
-  for (QWidget* w = widget; w && w != window_.get(); w = w->parentWidget()) {
-    if (ControlAdapter* a = byWidget_.value(w, nullptr)) {
-      control = &a->model();
-      break;
-    }
-  }
+  TControl* control = controlFor(widget);
   deliver([control] { control->userMouseMove(); });
   return false;
 }

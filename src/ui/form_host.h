@@ -44,6 +44,9 @@ class QtFormHost : public QObject {
     return dynamic_cast<Adapter*>(adapterFor(control));
   }
   TimerAdapter* timerFor(const TTimer& timer) const;
+  /// The innermost control whose widget holds widget; the form for the window's own surface;
+  /// none for a widget outside the window.
+  TControl* controlFor(const QWidget* widget) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +62,8 @@ class QtFormHost : public QObject {
   void reportFrame();
   bool closeRequested();
   void windowActivated();
+  void focusChanged(QWidget* now);
+  void applyActiveControl();
 
   TForm& form_;
   AdapterFactory factory_;
@@ -67,9 +72,12 @@ class QtFormHost : public QObject {
   QHash<const QWidget*, ControlAdapter*> byWidget_;
   QHash<const TControl*, ControlAdapter*> byControl_;
   std::vector<std::unique_ptr<TimerAdapter>> timers_;
-  bool placed_ = false;     // the window was placed on the screen once
-  bool resizing_ = false;   // the window takes the model's size
-  ulong lastMoveTime_ = 0;  // one pointer move reaches the innermost control only
+  QSize keptClient_;                // the client size the model last asked for, kept across frames
+  TControl* focusShown_ = nullptr;  // the active control the keyboard focus was given to
+  bool framing_ = false;            // the model takes a new frame
+  bool placed_ = false;             // the window was placed on the screen once
+  bool resizing_ = false;           // the window takes the model's size
+  ulong lastMoveTime_ = 0;          // one pointer move reaches the innermost control only
   QPointF lastMovePos_{-1e9, -1e9};
 };
 

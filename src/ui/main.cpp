@@ -1,11 +1,17 @@
 // The tolvira executable. With an argument it does the command-line run without a display and
-// without any Qt object; the main window is added by the front end.
+// without any Qt object; without one, or after a failed run where a display exists, it opens
+// the main window.
+
+#include <optional>
 
 #include "mainwindow/entry.h"
 #include "ui/command_line.h"
+#include "ui/run_window.h"
 
 int main(int argc, char** argv) {
   const std::vector<tolvira::Text> arguments = tolvira::commandLineArguments(argc, argv);
-  if (!arguments.empty()) return tolvira::runFromCommandLine(arguments);
-  return 0;
+  if (arguments.empty()) return tolvira::runWithWindow(argc, argv);
+  std::vector<tolvira::Text> errors;
+  if (const std::optional<int> code = tolvira::runFromCommandLine(arguments, errors)) return *code;
+  return tolvira::runWithWindow(argc, argv, errors);
 }

@@ -10,7 +10,10 @@
 namespace tolvira {
 
 PageControlAdapter::PageControlAdapter(TPageControl& model, QWidget* parent)
-    : ControlAdapter(model, new QWidget(parent)) {}
+    : ControlAdapter(model, new QWidget(parent)) {
+  // The tabs cover what lies under them on the window (flat tab buttons paint no background).
+  widget()->setAutoFillBackground(true);
+}
 
 void PageControlAdapter::childAttached(ControlAdapter* child) {
   if (auto* sheet = dynamic_cast<TabSheetAdapter*>(child)) sheets_.push_back(sheet);

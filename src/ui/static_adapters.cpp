@@ -1,7 +1,9 @@
 #include "ui/static_adapters.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/qt_pictures.h"
 #include "ui/qt_text.h"
@@ -32,13 +34,44 @@ void PictureWidget::setPicture(PictureRef picture, bool stretch) {
   update();
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+PictureSpan pictureSpan(QSize pictureSize, QSize drawnSize, QRect exposed) {
+  const QRect drawn = exposed.intersected(QRect(QPoint(0, 0), drawnSize));
+  if (pictureSize.isEmpty() || drawn.isEmpty()) return {};
+  const double sx = static_cast<double>(drawnSize.width()) / pictureSize.width();
+  const double sy = static_cast<double>(drawnSize.height()) / pictureSize.height();
+  // The picture pixels that cover the exposed part, in whole pixels.
+  auto first = [](int from, double scale, int count) {
+    return std::clamp(static_cast<int>(std::floor(from / scale)), 0, count - 1);
+  };
+  auto end = [](int to, double scale, int count) {
+    return std::clamp(static_cast<int>(std::ceil(to / scale)), 1, count);
+  };
+  const int x0 = first(drawn.left(), sx, pictureSize.width());
+  const int y0 = first(drawn.top(), sy, pictureSize.height());
+  const int x1 = std::max(x0 + 1, end(drawn.left() + drawn.width(), sx, pictureSize.width()));
+  const int y1 = std::max(y0 + 1, end(drawn.top() + drawn.height(), sy, pictureSize.height()));
+  return {QRect(x0, y0, x1 - x0, y1 - y0),
+          QRectF(x0 * sx, y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy)};
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
   if (!picture_) return;
   QPainter painter(this);
-  if (stretch_)
-    painter.drawPixmap(rect(), pixmapFor(picture_, size()));
-  else
-    painter.drawPixmap(0, 0, pixmapFor(picture_));
+  if (picture_->rgba.empty()) {
+    // A design picture is drawn from its vector resource at the size it takes.
+    if (stretch_)
+      painter.drawPixmap(rect(), pixmapFor(picture_, size()));
+    else
+      painter.drawPixmap(0, 0, pixmapFor(picture_));
+    return;
+  }
+  const QPixmap natural = pixmapFor(picture_);
+  if (natural.isNull()) return;
+  const PictureSpan span =
+      pictureSpan(natural.size(), stretch_ ? size() : natural.size(), event->rect());
+  if (span.source.isEmpty()) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+  painter.drawPixmap(span.target, natural, QRectF(span.source));
 }
 
 ImageAdapter::ImageAdapter(TImage& model, QWidget* parent)

@@ -24,7 +24,20 @@ class LabelAdapter : public ControlAdapter {
   QLabel* label_;
 };
 
-/// Paints a picture: stretched to the widget, or at its own size from the top left corner.
+/// What a paint of the exposed rectangle draws of a picture of pictureSize pixels drawn over
+/// drawnSize (the widget's size when stretched, else the picture's own): source in the
+/// picture's pixels, whole pixels around the exposed part; target where they go in the widget.
+/// Both empty when the exposed rectangle holds nothing of the picture. The target reaches at
+/// most one picture pixel past the exposed rectangle, which the paint's clip cuts.
+struct PictureSpan {
+  QRect source;
+  QRectF target;
+};
+PictureSpan pictureSpan(QSize pictureSize, QSize drawnSize, QRect exposed);
+
+/// Paints a picture: stretched to the widget, or at its own size from the top left corner. A
+/// picture with pixels is drawn from its natural size, only the part the paint exposes, so a
+/// zoomed picture never needs a pixmap of its zoomed size.
 class PictureWidget : public QWidget {
  public:
   explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
