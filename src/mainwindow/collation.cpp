@@ -1,5 +1,6 @@
 #include "mainwindow/collation.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwchar>
 #include <string>
@@ -19,11 +20,27 @@ std::wstring wide(const Text& text) {
   return out;
 }
 
+// A key to sort and its place. Flat and small, so that the sort moves little and reads each
+// key straight from its characters: on a big folder, sorting places that point into other
+// arrays costs mostly cache misses.
+struct Placed {
+  std::u32string_view key;
+  std::size_t place;
+};
+
 }  // namespace
 
 void useUserCollation() { std::setlocale(LC_COLLATE, ""); }
 
+bool codepointCollation() {
+  const char* name = std::setlocale(LC_COLLATE, nullptr);
+  if (name == nullptr) return true;
+  const std::string_view n(name);
+  return n == "C" || n == "POSIX" || n.starts_with("C.");
+}
+
 Text collationKey(const Text& text) {
+  if (codepointCollation()) return text;
   const std::wstring source = wide(text);
   std::wstring key(source.size() + 1, L'\0');
   std::size_t n = std::wcsxfrm(key.data(), source.c_str(), key.size());
@@ -38,6 +55,19 @@ Text collationKey(const Text& text) {
   return out;
 }
 
-int collate(const Text& a, const Text& b) { return std::wcscoll(wide(a).c_str(), wide(b).c_str()); }
+std::vector<std::size_t> sortedPlaces(const std::vector<std::u32string_view>& keys,
+                                      bool lengthFirst) {
+  std::vector<Placed> placed;
+  placed.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) placed.push_back({keys[i], i});
+  std::stable_sort(placed.begin(), placed.end(), [lengthFirst](const Placed& a, const Placed& b) {
+    if (lengthFirst && a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+    return a.key < b.key;
+  });
+  std::vector<std::size_t> places;
+  places.reserve(placed.size());
+  for (const Placed& p : placed) places.push_back(p.place);
+  return places;
+}
 
 }  // namespace tolvira

@@ -1,7 +1,8 @@
 #include "mainwindow/file_listing.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "mainwindow/collation.h"
@@ -25,27 +26,67 @@ std::vector<Text> maskPatterns(const Text& mask) {
   }
 }
 
-std::vector<Text> listedNames(const Text& folder, const Text& mask) {
-  setCurrentFolder(folder);
-  const std::vector<FolderEntry> entries = listFolder(folder);
+namespace {
 
-  // Each name with its collation key, in the order the patterns add them.
-  std::vector<std::pair<Text, const Text*>> keyed;
+// "*", "**", ... and "*.*" match every name (a final ".*" also matches the end of a name), so
+// the default mask needs no comparison per name.
+bool matchesEveryName(const Text& pattern) {
+  return pattern == U"*.*" || (!pattern.empty() && pattern.find_first_not_of(U'*') == Text::npos);
+}
+
+}  // namespace
+
+FileListing listFiles(const Text& folder, const Text& mask) {
+  setCurrentFolder(folder);
+  std::vector<FolderEntry> entries = listFolder(folder);
+
+  // The entries each pattern adds, in the order they are added, and how often each is added.
+  std::vector<std::size_t> added;
+  std::vector<int> uses(entries.size(), 0);
   for (const Text& pattern : maskPatterns(mask)) {
     if (pattern.empty()) continue;
-    for (const FolderEntry& entry : entries) {
+    const bool every = matchesEveryName(pattern);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const FolderEntry& entry = entries[i];
       if (entry.isFolder || entry.hidden || entry.system) continue;
-      if (matchesPattern(entry.name, pattern)) keyed.emplace_back(Text(), &entry.name);
+      if (every || matchesPattern(entry.name, pattern)) {
+        added.push_back(i);
+        ++uses[i];
+      }
     }
   }
-  for (auto& [key, name] : keyed) key = collationKey(*name);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
 
-  std::vector<Text> names;
-  names.reserve(keyed.size());
-  for (const auto& [key, name] : keyed) names.push_back(*name);
-  return names;
+  // Sorted once: by the names themselves when the collation is the order of character codes,
+  // else by their collation keys.
+  std::vector<Text> collationKeys;
+  if (!codepointCollation()) {
+    collationKeys.reserve(added.size());
+    for (std::size_t i : added) collationKeys.push_back(collationKey(entries[i].name));
+  }
+  std::vector<std::u32string_view> keys;
+  keys.reserve(added.size());
+  for (std::size_t k = 0; k < added.size(); ++k)
+    keys.push_back(collationKeys.empty() ? entries[added[k]].name : collationKeys[k]);
+
+  FileListing listing;
+  listing.names.reserve(added.size());
+  listing.facts.reserve(added.size());
+  for (std::size_t k : sortedPlaces(keys)) {
+    FolderEntry& entry = entries[added[k]];
+    listing.facts.push_back({true, entry.isFolder, entry.size, entry.mtime});
+    // The last use of a name takes it; a name listed twice is copied before.
+    if (--uses[added[k]] == 0)
+      listing.names.push_back(std::move(entry.name));
+    else
+      listing.names.push_back(entry.name);
+  }
+  return listing;
+}
+
+FileFacts lookupFacts(const Text& path) {
+  const std::optional<FolderEntry> entry = lookupEntry(path);
+  if (!entry) return {};
+  return {true, entry->isFolder, entry->isFolder ? 0 : entry->size, entry->mtime};
 }
 
 }  // namespace tolvira

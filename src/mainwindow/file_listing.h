@@ -1,11 +1,27 @@
 #pragma once
 // The real file system behind the folder list and the file list.
 
+#include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "platform/text.h"
 
 namespace tolvira {
+
+/// What a look at a listed file saw: the grid's size, date and time come from it.
+struct FileFacts {
+  bool found = false;  // false: the file has gone
+  bool isFolder = false;
+  std::int64_t size = 0;  // 0 for a folder
+  std::time_t mtime = 0;
+};
+
+/// The names of a reading, sorted, with what the listing saw of each (same order).
+struct FileListing {
+  std::vector<Text> names;
+  std::vector<FileFacts> facts;
+};
 
 /// Makes folder the process's current folder and gives it as the current folder now reads
 /// (absolute). Raises InOutError when it cannot be entered.
@@ -16,9 +32,12 @@ Text enterFolder(const Text& folder);
 /// system. The mask splits at every ";" with blanks kept; an empty piece matches nothing, and a
 /// name two patterns match stands twice. The names come sorted in the user's collation; equal
 /// names keep the order they were added in.
-std::vector<Text> listedNames(const Text& folder, const Text& mask);
+FileListing listFiles(const Text& folder, const Text& mask);
 
 /// The mask's patterns: the pieces between the ";", blanks kept, empty pieces included.
 std::vector<Text> maskPatterns(const Text& mask);
+
+/// The file at exactly this path (a listed name: no wildcards); not found when it has gone.
+FileFacts lookupFacts(const Text& path);
 
 }  // namespace tolvira

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "composer/rename_options.h"
+#include "mainwindow/file_listing.h"
 #include "mainwindow/help_table.h"
 #include "platform/stamps.h"
 #include "platform/text.h"
@@ -380,6 +381,10 @@ class TForm0 : public TForm {
   bool commandLineRunDone_ = false;
 
   MainWindowEnvironment environment_;
+  // What the file list's last reading saw of each file, kept until its change notification
+  // rebuilds the rows from it; the rebuild takes them, so other rebuilds look each file up.
+  std::vector<FileFacts> readingFacts_;
+  std::vector<FileFacts> rebuildFacts_;
 };
 
 /// The two windows; the entry block creates them.

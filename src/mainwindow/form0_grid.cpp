@@ -11,6 +11,7 @@
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
 #include "mainwindow/positions_table.h"
+#include "platform/paths.h"
 
 namespace tolvira {
 
@@ -40,16 +41,41 @@ void TForm0::rebuildRows() {
 
   const Text folder = DirectoryListBox1.directory();
   const std::vector<Text>& names = FileListBox1.items();
-  // One action: the rows are sorted once, when it ends, by their sort keys.
+  const std::size_t n = names.size();
+  // Right after a reading, what the listing saw of each file; otherwise one lookup each.
+  std::vector<FileFacts> facts = std::exchange(rebuildFacts_, {});
+  if (facts.size() != n) {
+    facts.clear();
+    facts.reserve(n);
+    for (const Text& name : names) facts.push_back(lookupFacts(joinPath(folder, name)));
+  }
+
+  // The rows are sorted once. Where the captions alone give the order, the grid sorts them;
+  // otherwise they are put in order here and each carries its rank, which the grid compares.
+  GridRow cells;
+  const bool byCaptions = captionsSortBy(key);
+  std::vector<std::size_t> order;
+  if (!byCaptions) {
+    std::vector<Text> texts;
+    texts.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      fillGridRow(cells, names[i], facts[i]);
+      texts.push_back(cells.column(key));
+    }
+    order = gridOrder(key, texts);
+  }
+  ListView1.OnCompare = byCaptions ? nullptr : compareGridRows;
+  // One action: the grid sorts when it ends.
   ListView1.batch([&] {
     ListView1.clearItems();
-    for (const Text& name : names) {
-      const GridRow cells = makeGridRow(folder, name);
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t i = byCaptions ? k : order[k];
+      fillGridRow(cells, names[i], facts[i]);
       TListItem& row = ListView1.addItem();
       for (int c = 0; c < 5; ++c) row.addSubItem(cells.column(c));
       row.addSubItem(U" ");
-      row.addSubItem(name);
-      row.addSubItem(sortKeyFor(key, cells.column(key)));
+      row.addSubItem(names[i]);
+      row.addSubItem(byCaptions ? Text() : rankText(k));
       row.setCaption(cells.column(key));
     }
   });
@@ -94,7 +120,11 @@ void TForm0::Edit1Change(TComponent* Sender) {
   LoadList(Sender);
 }
 
-void TForm0::FileListBox1Change(TComponent*) { RefreshGrid(false); }
+void TForm0::FileListBox1Change(TComponent*) {
+  // The reading has just looked at every file: the rebuild takes what it saw.
+  rebuildFacts_ = std::exchange(readingFacts_, {});
+  RefreshGrid(false);
+}
 
 void TForm0::ListView1SelectItem(TComponent*, TListItem*, bool) { RefreshGrid(true); }
 

@@ -13,7 +13,7 @@ void TForm0::fillComposerRow(int row, ComposerRow& out) const {
   const std::vector<Text>& cells = ListView1.item(row).subItems();
   out.folder = DirectoryListBox1.directory();
   out.baseName = cells[kBaseNameItem];
-  out.extension = cells[kBaseNameItem + 1];
+  out.extension = cells[kExtensionItem];
   // The own file is the name the listing gave, never one composed from the cut: the cut trims
   // the extension, so "a. txt" would otherwise reach "a.txt".
   out.ownPath = out.folder;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/adapter_factory.h"
@@ -17,7 +18,11 @@ namespace tolvira {
 /// The top-level widget: its area is the form's client area.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(QtFormHost& host) : host_(host) {}
+  explicit FormWindow(QtFormHost& host) : host_(host) {
+    frameCheck_.setSingleShot(true);
+    frameCheck_.setInterval(kFrameSettleMs);
+    connect(&frameCheck_, &QTimer::timeout, this, [this] { host_.reportFrame(); });
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -26,7 +31,9 @@ class FormWindow : public QWidget {
   }
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
-    host_.reportFrame();
+    // A window manager tells the frame with the moves of its placing; a resize it leads to
+    // waits until they have settled, as the window's own place may be wrong before.
+    frameCheck_.start();
   }
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
@@ -39,7 +46,9 @@ class FormWindow : public QWidget {
   }
 
  private:
+  static constexpr int kFrameSettleMs = 100;
   QtFormHost& host_;
+  QTimer frameCheck_;
 };
 
 QtFormHost::QtFormHost(TForm& form, AdapterFactory factory)
@@ -119,7 +128,11 @@ QSize QtFormHost::clientSize() const {
 
 void QtFormHost::syncForm() {
   FormWindow* w = window_.get();
-  if (!framing_) keptClient_ = clientSize();
+  // A new outer size is one the model asked for, unless it came with a new frame (a size
+  // that the constraints forced on the client area then is not kept).
+  const QSize outer(form_.width(), form_.height());
+  if (outer != lastOuter_ && !framing_) keptClient_ = clientSize();
+  lastOuter_ = outer;
   w->setWindowTitle(toQString(form_.caption()));
   w->setFont(qtFont(form_.font()));
   w->setEnabled(form_.enabled());

@@ -73,6 +73,7 @@ class QtFormHost : public QObject {
   QHash<const TControl*, ControlAdapter*> byControl_;
   std::vector<std::unique_ptr<TimerAdapter>> timers_;
   QSize keptClient_;                // the client size the model last asked for, kept across frames
+  QSize lastOuter_;                 // the model's outer size at the last sync
   TControl* focusShown_ = nullptr;  // the active control the keyboard focus was given to
   bool framing_ = false;            // the model takes a new frame
   bool placed_ = false;             // the window was placed on the screen once

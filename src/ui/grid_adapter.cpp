@@ -82,7 +82,8 @@ ListViewAdapter::ListViewAdapter(TListView& model, QWidget* parent)
     : ControlAdapter(model, new GridView(parent)),
       view_(static_cast<GridView*>(widget())),
       table_(new ListViewModel(model, view_)),
-      selection_(new GridSelectionModel(table_, view_)) {
+      selection_(new GridSelectionModel(table_, view_)),
+      flushes_(std::make_unique<QObject>()) {
   view_->setModel(table_);
   view_->setSelectionModel(selection_);
   selection_->onSelected = [this] { userSelected(); };
@@ -106,7 +107,7 @@ void ListViewAdapter::sync() {
   if (pending_) return;
   pending_ = true;
   QMetaObject::invokeMethod(
-      table_, [this] { flush(); }, Qt::QueuedConnection);
+      flushes_.get(), [this] { flush(); }, Qt::QueuedConnection);
 }
 
 void ListViewAdapter::flush() {

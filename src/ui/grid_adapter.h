@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <functional>
+#include <memory>
 
 #include "ui/control_adapter.h"
 #include "ui/grid_model.h"
@@ -79,6 +80,7 @@ class ListViewAdapter : public ControlAdapter {
   GridView* view_;
   ListViewModel* table_;
   GridSelectionModel* selection_;
+  std::unique_ptr<QObject> flushes_;  // a pending pass goes with the adapter
   bool pending_ = false;
   bool shownOnce_ = false;
   bool placingColumns_ = false;

@@ -55,12 +55,16 @@ TEST_F(ListingTest, FoldersHiddenAndSystemEntriesAreLeftOut) {
 }
 
 TEST_F(ListingTest, TheListIsSortedStablyAndEveryNameRoundTrips) {
-  file("B.txt");
+  file("B.txt", 9);
   file("\xE9t\xE9.txt");  // not UTF-8: kept byte for byte
-  const std::vector<Text> listed = listedNames(folder.text(), U"*.txt;B.*");
+  const FileListing listing = listFiles(folder.text(), U"*.txt;B.*");
   // The test runs in the C locale: character codes decide. "B.*" also finds b.txt.
-  EXPECT_EQ(listed, (std::vector<Text>{U"B.txt", U"B.txt", U"a.txt", U"b.txt", U"b.txt",
-                                       fsText("\xE9t\xE9.txt")}));
+  EXPECT_EQ(listing.names, (std::vector<Text>{U"B.txt", U"B.txt", U"a.txt", U"b.txt", U"b.txt",
+                                              fsText("\xE9t\xE9.txt")}));
+  ASSERT_EQ(listing.facts.size(), listing.names.size());  // what the listing saw, name by name
+  EXPECT_EQ(listing.facts[1].size, 9);
+  EXPECT_EQ(listing.facts[2].size, 0);
+  EXPECT_EQ(listing.facts[2].mtime, fromLocalTime(kStamp));
   EXPECT_EQ(maskPatterns(U" a;;b "), (std::vector<Text>{U" a", U"", U"b "}));
 }
 

@@ -40,6 +40,19 @@ TEST(SizeText, RightAlignedInTenAndNeverCut) {
   EXPECT_EQ(sizeText(10000000000), U"10000000000");
 }
 
+TEST(GridOrder, SizesByLengthThenCodesOtherColumnsByCodesStable) {
+  const std::vector<Text> sizes = {U"        -1", U"       512", U"10000000000", U"         7",
+                                   U"       512"};
+  // Sizes in numeric order, also past 10 digits; the vanished file's -1 stands where its text
+  // falls, after the one-digit sizes.
+  EXPECT_EQ(gridOrder(kSizeColumn, sizes), (std::vector<std::size_t>{3, 0, 1, 4, 2}));
+  // Other columns by the collation, here the C locale's character codes.
+  const std::vector<Text> names = {U"b", U"B", U"a", U"b", U""};
+  EXPECT_EQ(gridOrder(0, names), (std::vector<std::size_t>{4, 1, 2, 0, 3}));
+  EXPECT_TRUE(captionsSortBy(0));
+  EXPECT_FALSE(captionsSortBy(kSizeColumn));
+}
+
 class RowsTest : public GridTest {};
 
 TEST_F(RowsTest, EachRowShowsItsCutSizeDateAndTime) {
