@@ -11,11 +11,15 @@
 #include "params/param_file.h"
 #include "params/param_test_form.h"
 #include "params/param_text.h"
-#include "params/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "platform/errors.h"
 
 namespace tolvira {
 namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
 
 class LoadTest : public ::testing::Test {
  protected:
@@ -44,7 +48,7 @@ class LoadTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  std::string path = folder.file("params.tvq");
+  std::string path = folder.bytes("params.tvq");
   ParamTestForm form;
 };
 
@@ -322,8 +326,8 @@ TEST_F(LoadTest, AFileThatCannotBeOpenedChangesNothing) {
   const struct {
     std::string path;
     const char* message;
-  } cases[] = {{folder.file("none.tvq"), "File not found"},
-               {folder.file("none/params.tvq"), "Invalid filename"}};
+  } cases[] = {{folder.bytes("none.tvq"), "File not found"},
+               {folder.bytes("none/params.tvq"), "Invalid filename"}};
   for (const auto& c : cases) {
     try {
       load_params(form, form.positions, fromUtf8(c.path));

@@ -12,11 +12,15 @@
 #include "params/param_file.h"
 #include "params/param_storage.h"
 #include "params/param_test_form.h"
-#include "params/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "platform/errors.h"
 
 namespace tolvira {
 namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
 
 // What a save right after a fresh start writes, line by line, in code page 1251.
 const char* const kFreshStartLines[85] = {"",
@@ -110,7 +114,7 @@ class SaveTest : public ::testing::Test {
   void save(const std::string& path) { save_params(form, form.positions, fromUtf8(path)); }
 
   TempFolder folder;
-  std::string target = folder.file("params.tvq");
+  std::string target = folder.bytes("params.tvq");
   ParamTestForm form;
 };
 
@@ -186,7 +190,7 @@ TEST_F(SaveTest, AValueTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {
     ParamTestForm f;
     c.change(f);
     if (!c.message) {
-      EXPECT_NO_THROW(save_params(f, f.positions, fromUtf8(folder.file("other.tvq"))));
+      EXPECT_NO_THROW(save_params(f, f.positions, fromUtf8(folder.bytes("other.tvq"))));
       continue;
     }
     try {
@@ -220,8 +224,8 @@ TEST_F(SaveTest, AFolderOrAMissingFolderIsRefused) {
     std::string path;
     const char* message;
   } cases[] = {
-      {folder.file("missing/params.tvq"), "Invalid filename"},
-      {folder.path(), "File access denied"},  // the target is a folder
+      {folder.bytes("missing/params.tvq"), "Invalid filename"},
+      {folder.root(), "File access denied"},  // the target is a folder
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -281,7 +285,7 @@ TEST_F(SaveTest, RootReplacingAnotherUsersFileKeepsItsOwner) {
 }
 
 TEST_F(SaveTest, SavingOverALinkReplacesTheFileItNamesAndKeepsTheLink) {
-  const std::string link = folder.file("link.tvq");
+  const std::string link = folder.bytes("link.tvq");
   writeBytes(target, "earlier");
   std::filesystem::create_symlink(target, link);
   save(link);

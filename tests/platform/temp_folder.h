@@ -7,13 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -47,6 +50,14 @@ class TempFolder {
     std::ifstream in(bytes(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  /// The names in the folder, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(root_))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
   bool exists(const std::string& name) const {
     struct stat st;
     return lstat(bytes(name).c_str(), &st) == 0;
@@ -66,6 +77,15 @@ class TempFolder {
  private:
   std::string root_;
 };
+
+inline std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 /// Sets TZ for the life of the object. The POSIX form needs no time zone database.
 class ScopedTimeZone {
