@@ -111,6 +111,65 @@ TEST_F(WindowParamsTest, LoadingThePresentValuesRunsNoHandler) {
   EXPECT_TRUE(refreshes.empty());
 }
 
+// Each changed line runs its control's handler at once, with the positions already loaded;
+// lines whose controls shape no name run nothing.
+TEST_F(WindowParamsTest, LoadRunsTheHandlersOfTheChangedLinesInFileOrder) {
+  file("a.txt");
+  TForm0& f = windowOn();
+  select({0});
+  f.save_def.userClick();
+  std::vector<std::string> lines = linesOf(folder.read("bin/default.tvq"));
+  lines[1 - 1] = "pic_name";
+  lines[19 - 1] = "x";  // Edit4
+  lines[27 - 1] = "1";  // isrepl
+  lines[51 - 1] = "1";  // mask2
+  lines[58 - 1] = "1";  // l_eng
+  lines[76 - 1] = "1";  // setftime
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  folder.write("bin/default.tvq", bytes);
+  std::vector<Text> shown;
+  f.onLoadList = [&] { ++loadLists; };
+  f.onRefreshGrid = [&](bool keeprows) {
+    refreshes.push_back(keeprows);
+    shown.push_back(positions[0]);
+  };
+  loadLists = 0;
+  refreshes.clear();
+
+  load_params(f, positions, folder.text("bin/default.tvq"));
+
+  EXPECT_EQ(loadLists, 2);  // Edit4, then isrepl
+  EXPECT_EQ(refreshes, (std::vector<bool>{true, true}));
+  EXPECT_EQ(shown, (std::vector<Text>{U"pic_name", U"pic_name"}));
+  EXPECT_EQ(column(6), std::vector<Text>{U"a.x"});
+  EXPECT_TRUE(f.mask2.checked());
+  EXPECT_TRUE(f.l_eng.checked());
+  EXPECT_TRUE(f.setftime.checked());
+}
+
+// A changed mask reads the folder again: the grid is rebuilt and no row stays selected.
+TEST_F(WindowParamsTest, LoadOfOtherMasksRebuildsTheGrid) {
+  file("a.txt");
+  file("b.doc");
+  TForm0& f = windowOn();
+  select({0, 1});
+  f.save_def.userClick();
+  std::string bytes = folder.read("bin/default.tvq");
+  bytes.replace(bytes.find("\r\n*.*\r\n"), 7, "\r\n*.doc\r\n");
+  folder.write("bin/default.tvq", bytes);
+  loadLists = 0;
+  refreshes.clear();
+
+  load_params(f, positions, folder.text("bin/default.tvq"));
+
+  EXPECT_EQ(names(), std::vector<Text>{U"b.doc"});
+  EXPECT_FALSE(f.ListView1.item(0).selected());
+  EXPECT_EQ(f.FileListBox1.mask(), U"*.doc");
+  EXPECT_EQ(loadLists, 1);
+  EXPECT_EQ(refreshes, (std::vector<bool>{false, true}));
+}
+
 TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   TForm0& f = windowOn();
   f.save_def.userClick();
