@@ -189,6 +189,31 @@ TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   EXPECT_EQ(f.DriveComboBox1.drive(), U'/');
 }
 
+// A folder line that cannot be entered ends the load there; the folder and the grid stay.
+TEST_F(WindowParamsTest, FolderLineThatCannotBeEnteredEndsTheLoad) {
+  file("a.txt");
+  TForm0& f = windowOn();
+  f.save_def.userClick();
+  std::vector<std::string> lines = linesOf(folder.read("bin/default.tvq"));
+  lines[24 - 1] = "before";
+  lines[40 - 1] = folder.root() + "/missing";
+  lines[52 - 1] = "5";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  folder.write("bin/default.tvq", bytes);
+  try {
+    load_params(f, positions, folder.text("bin/default.tvq"));
+    ADD_FAILURE() << "no error";
+  } catch (const InOutError&) {
+  }
+  EXPECT_EQ(f.ed_str.text(), U"before");
+  EXPECT_EQ(f.t_step.text(), U"1");
+  EXPECT_EQ(f.DirectoryListBox1.directory(), folder.text());
+  EXPECT_EQ(f.FileListBox1.directory(), folder.text());
+  EXPECT_EQ(names(), std::vector<Text>{U"a.txt"});
+  EXPECT_NO_THROW(f.save_def.userClick());  // the file was closed
+}
+
 // Answers each dialog with the next scripted choice; nothing: the user cancels.
 class ScriptedDialogs : public FileDialogHost {
  public:
