@@ -149,6 +149,53 @@ TEST_F(ControlsTest, RegionsDockAtTheStartSize) {
   EXPECT_EQ(f.Timer2.interval(), 300);
 }
 
+// The design places, before the layout rules first run.
+TEST_F(ControlsTest, BottomBarAndStretchedEditsAtTheirDesignPlaces) {
+  TForm0& f = builtForm();
+  struct Place {
+    const TControl& control;
+    const TWinControl& parent;
+    int left, top, width, height;
+  };
+  const Place places[] = {
+      {f.DriveComboBox1, f.Panel2, 0, 6, 169, 19}, {f.Label3, f.Panel2, 0, 24, 169, 17},
+      {f.Edit1, f.Panel2, 168, 4, 185, 21},        {f.SpeedButton1, f.Panel2, 168, 24, 33, 17},
+      {f.SpeedButton2, f.Panel2, 208, 24, 33, 17}, {f.SpeedButton6, f.Panel2, 248, 24, 33, 17},
+      {f.b_refresh, f.Panel2, 360, 8, 25, 25},     {f.SpeedButton7, f.Panel2, 392, 8, 25, 25},
+      {f.SpeedButton3, f.Panel2, 528, 8, 57, 25},  {f.Image1, f.Panel2, 664, 9, 32, 32},
+      {f.ani_, f.TabSheet1, 0, 0, 25, 49},         {f.Edit4, f.TabSheet1, 248, 2, 289, 21},
+      {f.Edit3, f.TabSheet2, 24, 4, 513, 21},      {f.Edit8, f.TabSheet3, 176, 30, 361, 21},
+      {f.ed_str, f.TabSheet6, 24, 16, 513, 21},    {f.Edit6, f.TabSheet7, 304, 4, 361, 21},
+      {f.Edit7, f.TabSheet7, 304, 28, 361, 21},    {f.rnd_str, f.TabSheet10, 176, 30, 361, 21},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(toUtf8(p.control.name()));
+    EXPECT_EQ(p.control.parent(), &p.parent);
+    EXPECT_EQ(p.control.left(), p.left);
+    EXPECT_EQ(p.control.top(), p.top);
+    EXPECT_EQ(p.control.width(), p.width);
+    EXPECT_EQ(p.control.height(), p.height);
+  }
+  EXPECT_EQ(f.Edit1.text(), U"*.*");
+  EXPECT_TRUE(f.Image1.autoSize());
+  EXPECT_EQ(f.Image1.cursor(), TCursor::crHandPoint);
+  EXPECT_EQ(f.Label3.cursor(), TCursor::crHandPoint);
+  EXPECT_EQ(f.Label3.alignment(), TAlignment::taCenter);
+  EXPECT_TRUE(f.Label3.wordWrap());
+  EXPECT_TRUE(f.Label3.font().underline);
+  EXPECT_EQ(f.Label3.font().color, clGreen);
+  EXPECT_TRUE(f.Edit4.font().bold);
+  EXPECT_EQ(f.Edit4.font().height, 13);
+  EXPECT_EQ(f.ListView1.font().height, 13);
+  EXPECT_TRUE(f.ani_.stretch());
+  for (const TSpeedButton* b : {&f.SpeedButton1, &f.SpeedButton2, &f.SpeedButton6, &f.b_refresh,
+                                &f.SpeedButton7, &f.SpeedButton3}) {
+    EXPECT_TRUE(b->flat()) << toUtf8(b->name());
+    EXPECT_TRUE(b->caption().empty()) << toUtf8(b->name());
+    EXPECT_NE(b->glyph(), nullptr) << toUtf8(b->name());
+  }
+}
+
 TEST_F(ControlsTest, TabsShowTheirIconsAndStartOnTheMainTab) {
   TForm0& f = builtForm();
   const auto pages = f.PageControl1.pages();
