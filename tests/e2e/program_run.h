@@ -120,6 +120,10 @@ class ProgramFolder {
       dup2(null, 0);
       dup2(null, 1);
       dup2(err, 2);
+      // No display for the program: a failed run must end with its message, not open a window.
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::unsetenv("DISPLAY");
+      ::unsetenv("WAYLAND_DISPLAY");
       const std::string path = program();
       std::vector<char*> argv{const_cast<char*>(path.c_str())};
       for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
