@@ -71,12 +71,19 @@ void TForm0::rebuildRows() {
     for (std::size_t k = 0; k < n; ++k) {
       const std::size_t i = byCaptions ? k : order[k];
       fillGridRow(cells, names[i], facts[i]);
-      TListItem& row = ListView1.addItem();
-      for (int c = 0; c < 5; ++c) row.addSubItem(cells.column(c));
-      row.addSubItem(U" ");
-      row.addSubItem(names[i]);
-      row.addSubItem(byCaptions ? Text() : rankText(k));
-      row.setCaption(cells.column(key));
+      Text caption = cells.column(key);
+      // The cells' texts move into the row; the next fillGridRow writes fresh ones.
+      std::vector<Text> subItems;
+      subItems.reserve(kRowItems);
+      subItems.push_back(std::move(cells.baseName));
+      subItems.push_back(std::move(cells.extension));
+      subItems.push_back(std::move(cells.sizeText));
+      subItems.push_back(std::move(cells.dateText));
+      subItems.push_back(std::move(cells.timeText));
+      subItems.emplace_back(U" ");
+      subItems.push_back(names[i]);
+      subItems.push_back(byCaptions ? Text() : rankText(k));
+      ListView1.addItem(std::move(caption), std::move(subItems));
     }
   });
 }

@@ -92,19 +92,27 @@ std::optional<unsigned char> cp1251Byte(char32_t c) {
 }  // namespace
 
 Text fsText(std::string_view bytes) {
-  Text out;
-  out.reserve(bytes.size());
+  // Never more characters than bytes: written in place, then cut to the count.
+  Text out(bytes.size(), U'\0');
+  std::size_t n = 0;
   for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      out[n++] = b;
+      ++i;
+      continue;
+    }
     char32_t cp;
     const std::size_t len = decodeOne(bytes, i, cp);
     if (len == 0) {
-      out += kEscapeBase + static_cast<unsigned char>(bytes[i]);
+      out[n++] = kEscapeBase + b;
       ++i;
     } else {
-      out += cp;
+      out[n++] = cp;
       i += len;
     }
   }
+  out.resize(n);
   return out;
 }
 

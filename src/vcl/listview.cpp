@@ -89,6 +89,21 @@ TListItem& TListView::addItem() {
   return *items_.back();
 }
 
+TListItem& TListView::addItem(Text caption, std::vector<Text> subItems) {
+  auto item = std::unique_ptr<TListItem>(new TListItem(*this));
+  item->index_ = items_.size();
+  item->subItems_ = std::move(subItems);
+  items_.push_back(std::move(item));
+  TListItem& added = *items_.back();
+  if (caption.empty()) {
+    contentChanged();
+  } else {
+    added.caption_ = std::move(caption);
+    captionChanged(added);
+  }
+  return added;
+}
+
 void TListView::clearItems() {
   if (items_.empty()) return;
   itemFocused_ = nullptr;
@@ -127,9 +142,16 @@ void TListView::alphaSort() {
 }
 
 void TListView::sortItems() {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [this](const auto& a, const auto& b) { return before(*a, *b); });
-  renumber(0, items_.size());
+  const auto sortBy = [this](auto less) {
+    // Rows often come in order already (a rebuild adds them so); then nothing moves.
+    if (std::is_sorted(items_.begin(), items_.end(), less)) return;
+    std::stable_sort(items_.begin(), items_.end(), less);
+    renumber(0, items_.size());
+  };
+  if (OnCompare)
+    sortBy([this](const auto& a, const auto& b) { return OnCompare(*a, *b) < 0; });
+  else
+    sortBy([](const auto& a, const auto& b) { return a->caption_ < b->caption_; });
 }
 
 void TListView::captionChanged(TListItem& item) {

@@ -94,6 +94,9 @@ class TListView : public TControl {
   TListItem& item(int index) const { return *items_[static_cast<std::size_t>(index)]; }
   /// A new row at the end, with an empty caption, no sub-items, not selected.
   TListItem& addItem();
+  /// A new row at the end with this caption and these sub-items, not selected: as addItem,
+  /// then the sub-items and the caption set, in one change.
+  TListItem& addItem(Text caption, std::vector<Text> subItems);
   /// Deletes every row; deleting runs no OnSelectItem.
   void clearItems();
 

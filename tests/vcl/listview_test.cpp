@@ -125,7 +125,8 @@ TEST_F(ListViewRows, ARebuildInsideTheNotificationIsSafe) {
   EXPECT_FALSE(list.item(0).selected());
 }
 
-class ListViewSort : public FreshApplication {
+// Each case runs twice: rows added empty and then filled, and rows added whole.
+class ListViewSort : public FreshApplication, public ::testing::WithParamInterface<bool> {
  protected:
   std::vector<Text> captions() const {
     std::vector<Text> c;
@@ -136,6 +137,10 @@ class ListViewSort : public FreshApplication {
     return c;
   }
   void add(const Text& caption, const Text& sub) {
+    if (GetParam()) {
+      list.addItem(caption, {sub});
+      return;
+    }
     TListItem& item = list.addItem();
     item.addSubItem(sub);
     item.setCaption(caption);
@@ -143,7 +148,7 @@ class ListViewSort : public FreshApplication {
   TListView list;
 };
 
-TEST_F(ListViewSort, ACaptionPlacesItsRowAmongTheSortedOnes) {
+TEST_P(ListViewSort, ACaptionPlacesItsRowAmongTheSortedOnes) {
   list.setSortType(TSortType::stText);
   add(U"m", U"1");
   add(U"c", U"2");
@@ -154,7 +159,7 @@ TEST_F(ListViewSort, ACaptionPlacesItsRowAmongTheSortedOnes) {
   EXPECT_EQ(list.item(1).subItems()[0], U"4");
 }
 
-TEST_F(ListViewSort, InsideAnUpdateRowsAreSortedOnceAtItsEnd) {
+TEST_P(ListViewSort, InsideAnUpdateRowsAreSortedOnceAtItsEnd) {
   list.setSortType(TSortType::stText);
   int notified = 0;
   list.onChanged = [&] { ++notified; };
@@ -166,14 +171,14 @@ TEST_F(ListViewSort, InsideAnUpdateRowsAreSortedOnceAtItsEnd) {
   EXPECT_EQ(notified, 1);
 }
 
-TEST_F(ListViewSort, WithoutSortTypeRowsStayInTheOrderAdded) {
+TEST_P(ListViewSort, WithoutSortTypeRowsStayInTheOrderAdded) {
   for (const char32_t* c : {U"b", U"a"}) add(c, U"");
   EXPECT_EQ(captions(), (std::vector<Text>{U"b", U"a"}));
   list.setSortType(TSortType::stText);  // sorts at once
   EXPECT_EQ(captions(), (std::vector<Text>{U"a", U"b"}));
 }
 
-TEST_F(ListViewSort, TheCompareHookDecidesTheOrder) {
+TEST_P(ListViewSort, TheCompareHookDecidesTheOrder) {
   list.OnCompare = [](const TListItem& x, const TListItem& y) {
     return x.caption() > y.caption() ? -1 : x.caption() < y.caption() ? 1 : 0;
   };
@@ -181,6 +186,30 @@ TEST_F(ListViewSort, TheCompareHookDecidesTheOrder) {
   for (const char32_t* c : {U"a", U"c", U"b"}) add(c, U"");
   EXPECT_EQ(captions(), (std::vector<Text>{U"c", U"b", U"a"}));
 }
+
+TEST_P(ListViewSort, RowsAlreadyInOrderKeepTheOrderOfTheirEquals) {
+  list.setSortType(TSortType::stText);
+  list.BeginUpdate();
+  for (const char32_t* sub : {U"1", U"2", U"3"}) add(U"a", sub);
+  add(U"b", U"4");
+  add(U"b", U"5");
+  list.EndUpdate();
+  EXPECT_EQ(captions(), (std::vector<Text>{U"a", U"a", U"a", U"b", U"b"}));
+  std::vector<Text> subs;
+  for (int i = 0; i < list.itemCount(); ++i) subs.push_back(list.item(i).subItems()[0]);
+  EXPECT_EQ(subs, (std::vector<Text>{U"1", U"2", U"3", U"4", U"5"}));
+}
+
+TEST_P(ListViewSort, ARowAddedWithAnEmptyCaptionStaysWhereItIsAdded) {
+  add(U"b", U"1");
+  list.setSortType(TSortType::stText);
+  add(U"", U"2");
+  EXPECT_EQ(captions(), (std::vector<Text>{U"b", U""}));
+  EXPECT_EQ(list.item(1).subItems(), (std::vector<Text>{U"2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysOfAdding, ListViewSort, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Whole" : "Filled"; });
 
 TEST(ListViewColumns, AutoSizedColumnsShareTheClientWidth) {
   TListView list;
