@@ -36,10 +36,13 @@ PictureRef pixelPicture(int width, int height, const std::vector<QRgb>& colours)
   Picture p;
   p.width = width;
   p.height = height;
-  for (QRgb c : colours)
-    p.rgba.insert(p.rgba.end(),
-                  {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
-                   static_cast<std::uint8_t>(qBlue(c)), 255});
+  p.rgba.reserve(colours.size() * 4);
+  for (QRgb c : colours) {
+    p.rgba.push_back(static_cast<std::uint8_t>(qRed(c)));
+    p.rgba.push_back(static_cast<std::uint8_t>(qGreen(c)));
+    p.rgba.push_back(static_cast<std::uint8_t>(qBlue(c)));
+    p.rgba.push_back(255);
+  }
   return std::make_shared<const Picture>(std::move(p));
 }
 
