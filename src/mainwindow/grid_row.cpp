@@ -20,8 +20,10 @@ void putTwoDigits(char32_t* p, int v) {
 // The size right-aligned in 10 characters into out; a wider size is never cut, as right()
 // would cut its leading digits.
 void assignSizeText(Text& out, std::int64_t size) {
-  char32_t digits[24];
-  char32_t* end = digits + 24;
+  // Written right to left after 10 spaces, then assigned at once: one allocation at most.
+  char32_t text[32];
+  char32_t* end = text + 32;
+  std::fill(end - 10, end, U' ');
   char32_t* p = end;
   std::uint64_t v =
       size < 0 ? 0 - static_cast<std::uint64_t>(size) : static_cast<std::uint64_t>(size);
@@ -30,9 +32,8 @@ void assignSizeText(Text& out, std::int64_t size) {
     v /= 10;
   } while (v != 0);
   if (size < 0) *--p = U'-';
-  const std::size_t n = static_cast<std::size_t>(end - p);
-  out.assign(n < 10 ? 10 - n : 0, U' ');
-  out.append(p, n);
+  const char32_t* start = std::min(p, end - 10);
+  out.assign(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace
