@@ -5,22 +5,10 @@
 
 #include "mainwindow/grid_fixture.h"
 #include "vcl/dialogs.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace tolvira::test {
 namespace {
-
-// Answers each dialog with the next scripted choice; nothing: the user cancels.
-class ScriptedDialogs : public FileDialogHost {
- public:
-  std::deque<std::optional<FileDialogChoice>> script;
-  std::vector<Text> titles;
-  std::optional<FileDialogChoice> execute(const TOpenDialog& d) override {
-    titles.push_back(d.title());
-    auto answer = script.front();
-    script.pop_front();
-    return answer;
-  }
-};
 
 class ParamButtonsTest : public GridTest {
  protected:
@@ -48,7 +36,7 @@ TEST_F(ParamButtonsTest, SaveButtonsWriteTheChosenFile) {
   }
   answer(std::nullopt);
   f.SpeedButton4.userClick();
-  EXPECT_EQ(dialogs.titles, (std::vector<Text>{U"Save", U"Save", U"Save"}));
+  EXPECT_EQ(dialogs.titles(), (std::vector<Text>{U"Save", U"Save", U"Save"}));
   EXPECT_FALSE(folder.exists("untitled.tvq"));
 }
 
@@ -56,7 +44,7 @@ TEST_F(ParamButtonsTest, SaveDefaultsWritesDefaultTvqBesideTheProgram) {
   TForm0& f = createdForm();
   positions[3] = U"pic_date";
   f.save_def.userClick();
-  EXPECT_TRUE(dialogs.titles.empty());
+  EXPECT_TRUE(dialogs.titles().empty());
   EXPECT_NE(folder.read("default.tvq").find("\r\n\r\n\r\npic_date\r\n"), std::string::npos);
 }
 
@@ -75,7 +63,7 @@ TEST_F(ParamButtonsTest, OpenButtonsLoadTheChosenFile) {
     EXPECT_EQ(positions[0], U"pic_nn");
     EXPECT_EQ(f.get_1.caption(), U"");
   }
-  EXPECT_EQ(dialogs.titles, std::vector<Text>(4, U"Open"));
+  EXPECT_EQ(dialogs.titles(), std::vector<Text>(4, U"Open"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "params/param_file.h"
 #include "platform/errors.h"
 #include "vcl/dialogs.h"
+#include "vcl/scripted_dialogs.h"
 #include "viewer/form2.h"
 
 namespace tolvira::test {
@@ -214,19 +215,6 @@ TEST_F(WindowParamsTest, FolderLineThatCannotBeEnteredEndsTheLoad) {
   EXPECT_NO_THROW(f.save_def.userClick());  // the file was closed
 }
 
-// Answers each dialog with the next scripted choice; nothing: the user cancels.
-class ScriptedDialogs : public FileDialogHost {
- public:
-  std::deque<std::optional<FileDialogChoice>> script;
-  std::vector<Text> names;
-  std::optional<FileDialogChoice> execute(const TOpenDialog& d) override {
-    names.push_back(d.fileName());
-    auto answer = script.front();
-    script.pop_front();
-    return answer;
-  }
-};
-
 TEST_F(WindowParamsTest, SaveDialogRemembersTheLastConfirmedName) {
   ScriptedDialogs dialogs;
   Application().fileDialogHost = &dialogs;
@@ -235,8 +223,9 @@ TEST_F(WindowParamsTest, SaveDialogRemembersTheLastConfirmedName) {
                     FileDialogChoice{folder.text("two.tvq"), 2}, std::nullopt};
   for (int i = 0; i < 4; ++i) f.SpeedButton4.userClick();
   f.save_def.userClick();
-  EXPECT_EQ(dialogs.names, (std::vector<Text>{U"untitled", folder.text("one.tvq"),
-                                              folder.text("one.tvq"), folder.text("two.tvq")}));
+  EXPECT_EQ(dialogs.fileNames(),
+            (std::vector<Text>{U"untitled", folder.text("one.tvq"), folder.text("one.tvq"),
+                               folder.text("two.tvq")}));
   EXPECT_EQ(f.SaveDialog1.fileName(), folder.text("two.tvq"));
   EXPECT_EQ(f.SaveDialog1.filterIndex(), 2);
   Application().fileDialogHost = nullptr;

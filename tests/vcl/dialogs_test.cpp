@@ -8,32 +8,12 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "vcl/scripted_dialogs.h"
 
 namespace tolvira {
 namespace {
 
-// Answers each dialog with the next scripted choice (nothing: the user cancels) and keeps
-// what each dialog showed.
-class ScriptedDialogs : public FileDialogHost {
- public:
-  struct Shown {
-    bool save;
-    Text title, fileName, defaultExt;
-    int filterIndex;
-    TOpenOptions options;
-    bool operator==(const Shown&) const = default;
-  };
-  std::deque<std::optional<FileDialogChoice>> script;
-  std::vector<Shown> shown;
-
-  std::optional<FileDialogChoice> execute(const TOpenDialog& d) override {
-    shown.push_back(
-        {d.isSaveDialog(), d.title(), d.fileName(), d.defaultExt(), d.filterIndex(), d.options()});
-    auto answer = script.front();
-    script.pop_front();
-    return answer;
-  }
-};
+using test::ScriptedDialogs;
 
 class FileDialogs : public FreshApplication {
  protected:
