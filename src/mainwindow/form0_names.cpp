@@ -16,9 +16,7 @@ void TForm0::fillComposerRow(int row, ComposerRow& out) const {
   out.extension = cells[kExtensionItem];
   // The own file is the name the listing gave, never one composed from the cut: the cut trims
   // the extension, so "a. txt" would otherwise reach "a.txt".
-  out.ownPath = out.folder;
-  if (out.ownPath.empty() || out.ownPath.back() != U'/') out.ownPath.push_back(U'/');
-  out.ownPath.append(cells[kListedNameItem]);
+  out.ownPath = joinPath(out.folder, cells[kListedNameItem]);
 }
 
 Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/filesys.h"
+#include "platform/paths.h"
 #include "ui/qt_text.h"
 
 namespace tolvira {
@@ -22,12 +23,7 @@ bool startsWithLink(const Text& target) {
 
 QUrl shellUrl(const Text& target) {
   if (startsWithLink(target)) return QUrl(toQString(target), QUrl::TolerantMode);
-  Text path = target;
-  if (path.empty() || path.front() != U'/') {
-    Text folder = currentFolder();
-    if (folder.empty() || folder.back() != U'/') folder += U'/';
-    path = folder + path;
-  }
+  const Text path = target.starts_with(U'/') ? target : joinPath(currentFolder(), target);
   const QByteArray bytes = QByteArray::fromStdString(fsBytes(path));
   return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }

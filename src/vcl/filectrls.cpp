@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/errors.h"
+#include "platform/paths.h"
 
 namespace tolvira {
 
@@ -48,9 +49,7 @@ void TFileListBox::setItemIndex(int index) {
 
 Text TFileListBox::fileName() const {
   if (itemIndex_ < 0) return {};
-  Text path = directory_;
-  if (path.empty() || path.back() != U'/') path += U'/';
-  return path + items_[static_cast<std::size_t>(itemIndex_)];
+  return joinPath(directory_, items_[static_cast<std::size_t>(itemIndex_)]);
 }
 
 void TDirectoryListBox::setDirectory(const Text& folder) {

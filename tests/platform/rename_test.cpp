@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "platform/error_message.h"
 #include "platform/errors.h"
 #include "platform/filesys.h"
 #include "platform/rename_fallback.h"
@@ -11,23 +12,14 @@
 namespace tolvira {
 namespace {
 
+using test::messageOf;
+
 class RenameTest : public ::testing::Test {
  protected:
   RenameTest() {
     temp_.write("a.txt", "contents of a");
     temp_.write("b.txt", "contents of b");
     temp_.makeFolder("sub");
-  }
-
-  // Runs the rename and gives the message it raised, or "" when it succeeded.
-  template <typename Rename>
-  std::string messageOf(Rename rename) {
-    try {
-      rename();
-      return "";
-    } catch (const InOutError& e) {
-      return e.what();
-    }
   }
 
   test::TempFolder temp_;
@@ -52,7 +44,8 @@ TEST_F(RenameTest, NeverReplacesAnExistingName) {
   EXPECT_EQ(temp_.read("a.txt"), "contents of a");
   EXPECT_EQ(temp_.read("b.txt"), "contents of b");
 
-  EXPECT_NE(messageOf([&] { renameNoReplace(temp_.text("a.txt"), temp_.text("sub")); }), "");
+  EXPECT_NE(messageOf<InOutError>([&] { renameNoReplace(temp_.text("a.txt"), temp_.text("sub")); }),
+            "");
   EXPECT_EQ(temp_.read("a.txt"), "contents of a");
   EXPECT_TRUE(S_ISDIR(temp_.status("sub").st_mode));
 }
@@ -99,7 +92,8 @@ TEST_F(RenameTest, MessagesNameTheMissingPart) {
       {"a.txt", "b.txt/c.txt", "Invalid filename"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(messageOf([&] { renameNoReplace(temp_.text(c.from), temp_.text(c.to)); }), c.message)
+    EXPECT_EQ(messageOf<InOutError>([&] { renameNoReplace(temp_.text(c.from), temp_.text(c.to)); }),
+              c.message)
         << c.from << " -> " << c.to;
   }
   EXPECT_EQ(temp_.read("a.txt"), "contents of a");
@@ -108,7 +102,8 @@ TEST_F(RenameTest, MessagesNameTheMissingPart) {
 TEST_F(RenameTest, ANulInTheNewNameIsRefused) {
   // Cut at the NUL, the new name would be "c"; nothing may happen.
   const Text to = temp_.text("c") + Text(1, U'\0') + U"x";
-  EXPECT_EQ(messageOf([&] { renameNoReplace(temp_.text("a.txt"), to); }), "I/O error 22");
+  EXPECT_EQ(messageOf<InOutError>([&] { renameNoReplace(temp_.text("a.txt"), to); }),
+            "I/O error 22");
   EXPECT_TRUE(temp_.exists("a.txt"));
   EXPECT_FALSE(temp_.exists("c"));
 }
@@ -128,7 +123,8 @@ TEST_F(RenameTest, LinkFallbackNeverReplacesEither) {
   EXPECT_EQ(temp_.read("b.txt"), "contents of b");
   EXPECT_EQ(temp_.status("c.txt").st_nlink, 1u);
 
-  EXPECT_EQ(messageOf([&] { renameByLink(temp_.text("c.txt"), temp_.text("gone/c"), EINVAL); }),
+  EXPECT_EQ(messageOf<InOutError>(
+                [&] { renameByLink(temp_.text("c.txt"), temp_.text("gone/c"), EINVAL); }),
             "Invalid filename");
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "platform/error_message.h"
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
 #include "ui_readers/gif_bytes.h"
@@ -22,6 +23,7 @@
 namespace tolvira {
 namespace {
 
+using test::messageOf;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -38,17 +40,9 @@ class QtPictureReaders : public ::testing::Test {
     registerQtPictureReaders();
   }
 
-  static std::string messageOf(const Text& path) {
-    try {
-      readPicture(path);
-    } catch (const TolviraError& e) {
-      return e.what();
-    }
-    return "";
-  }
   std::string failure(const std::string& name, const std::string& bytes) {
     folder.write(name, bytes);
-    return messageOf(folder.text(name));
+    return messageOf([&] { readPicture(folder.text(name)); });
   }
   static std::array<int, 4> pixel(const Picture& p, int x, int y) {
     const std::size_t at = (std::size_t(y) * p.width + x) * 4;
@@ -106,7 +100,9 @@ TEST_F(QtPictureReaders, DamagedRasterFiles) {
 
 TEST_F(QtPictureReaders, MissingFilesCannotBeOpened) {
   for (const char* name : {"gone.gif", "gone.bmp", "gone.ico", "gone.emf", "gone.wmf"})
-    EXPECT_EQ(messageOf(folder.text(name)), "Cannot open file " + folder.bytes(name)) << name;
+    EXPECT_EQ(messageOf([&] { readPicture(folder.text(name)); }),
+              "Cannot open file " + folder.bytes(name))
+        << name;
 }
 
 TEST_F(QtPictureReaders, EnhancedMetafile) {

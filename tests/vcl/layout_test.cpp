@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "vcl/control_rect.h"
 #include "vcl/form.h"
 #include "vcl/listview.h"
 #include "vcl/pages.h"
@@ -13,11 +14,8 @@
 namespace tolvira {
 namespace {
 
-struct Rect {
-  int left, top, width, height;
-  bool operator==(const Rect&) const = default;
-};
-Rect rectOf(const TControl& c) { return {c.left(), c.top(), c.width(), c.height()}; }
+using test::Rect;
+using test::rectOf;
 
 // The main window's docking: tabs on top, three bars at the bottom, a folder list, a splitter
 // and the grid filling the rest.

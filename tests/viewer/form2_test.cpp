@@ -9,16 +9,14 @@
 
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
+#include "vcl/control_rect.h"
 #include "viewer/jpeg_maker.h"
 
 namespace tolvira {
 namespace {
 
-struct Rect {
-  int left, top, width, height;
-  bool operator==(const Rect&) const = default;
-};
-Rect rectOf(const TControl& c) { return {c.left(), c.top(), c.width(), c.height()}; }
+using test::Rect;
+using test::rectOf;
 
 struct Size {
   int width, height;

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/error_message.h"
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
 #include "viewer/jpeg_maker.h"
@@ -20,23 +21,15 @@ namespace {
 using test::JpegKind;
 using test::JpegSpec;
 using test::makeJpeg;
+using test::messageOf;
 using ::testing::StartsWith;
 
 class JpegReader : public ::testing::Test {
  protected:
-  // The reader's message for path, or "" when it reads.
-  static std::string messageOf(const Text& path) {
-    try {
-      readJpeg(path);
-    } catch (const TolviraError& e) {
-      return e.what();
-    }
-    return "";
-  }
   // The same for a file made of bytes.
   std::string failure(const std::string& bytes) {
     folder.write("x.jpg", bytes);
-    return messageOf(folder.text("x.jpg"));
+    return messageOf([&] { readJpeg(folder.text("x.jpg")); });
   }
   test::TempFolder folder;
 };
@@ -105,9 +98,11 @@ TEST_F(JpegReader, TextFileNamedJpg) {
 }
 
 TEST_F(JpegReader, MissingFileOrFolderCannotBeOpened) {
-  EXPECT_EQ(messageOf(folder.text("gone.jpg")), "Cannot open file " + folder.bytes("gone.jpg"));
+  EXPECT_EQ(messageOf([&] { readJpeg(folder.text("gone.jpg")); }),
+            "Cannot open file " + folder.bytes("gone.jpg"));
   folder.makeFolder("folder.jpg");
-  EXPECT_EQ(messageOf(folder.text("folder.jpg")), "Cannot open file " + folder.bytes("folder.jpg"));
+  EXPECT_EQ(messageOf([&] { readJpeg(folder.text("folder.jpg")); }),
+            "Cannot open file " + folder.bytes("folder.jpg"));
 }
 
 // A header that claims 20000 x 20000 pixels: refused before any pixel memory is taken.

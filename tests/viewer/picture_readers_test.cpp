@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/error_message.h"
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
 #include "viewer/jpeg_maker.h"
@@ -13,20 +14,14 @@
 namespace tolvira {
 namespace {
 
+using test::messageOf;
+
 // Leaves no reader registered after a test.
 class PictureReaders : public ::testing::Test {
  protected:
   ~PictureReaders() override {
     for (const char32_t* ext : {U"gif", U"bmp", U"ico", U"emf", U"wmf", U"png"})
       registerPictureReader(ext, nullptr);
-  }
-  static std::string messageOf(const Text& path) {
-    try {
-      readPicture(path);
-    } catch (const TolviraError& e) {
-      return e.what();
-    }
-    return "";
   }
   test::TempFolder folder;
 };
@@ -52,7 +47,8 @@ TEST_F(PictureReaders, UnknownExtensionsNameTheExtensionAsWritten) {
       {U"/x/p.Wmf", "Unknown picture file extension (.Wmf)"},
   };
   // The extension decides before the file is looked at: these files do not exist.
-  for (const auto& c : cases) EXPECT_EQ(messageOf(c.path), c.message) << toUtf8(c.path);
+  for (const auto& c : cases)
+    EXPECT_EQ(messageOf([&] { readPicture(c.path); }), c.message) << toUtf8(c.path);
 }
 
 TEST_F(PictureReaders, RegisteredReaderServesItsExtensionInAnyCase) {
@@ -65,17 +61,18 @@ TEST_F(PictureReaders, RegisteredReaderServesItsExtensionInAnyCase) {
   EXPECT_EQ(seen, U"/x/photo.Bmp");
   EXPECT_EQ(picture->width, 3);
   registerPictureReader(U"bmp", nullptr);
-  EXPECT_EQ(messageOf(U"/x/photo.bmp"), "Unknown picture file extension (.bmp)");
+  EXPECT_EQ(messageOf([&] { readPicture(U"/x/photo.bmp"); }),
+            "Unknown picture file extension (.bmp)");
 }
 
 TEST_F(PictureReaders, OnlyTheListedFormatsCanBeRegistered) {
   registerPictureReader(U"png", [](const Text&) { return namedPicture(U"fake", 1, 1); });
-  EXPECT_EQ(messageOf(U"/x/p.png"), "Unknown picture file extension (.png)");
+  EXPECT_EQ(messageOf([&] { readPicture(U"/x/p.png"); }), "Unknown picture file extension (.png)");
 }
 
 TEST_F(PictureReaders, ReaderErrorsPassThrough) {
   registerPictureReader(U"gif", [](const Text&) -> PictureRef { throw TolviraError("bad gif"); });
-  EXPECT_EQ(messageOf(U"/x/p.gif"), "bad gif");
+  EXPECT_EQ(messageOf([&] { readPicture(U"/x/p.gif"); }), "bad gif");
 }
 
 TEST_F(PictureReaders, JpegByEitherExtension) {
@@ -84,7 +81,8 @@ TEST_F(PictureReaders, JpegByEitherExtension) {
     folder.write(name, bytes);
     EXPECT_EQ(readPicture(folder.text(name))->width, 5) << name;
   }
-  EXPECT_EQ(messageOf(folder.text("gone.jpeg")), "Cannot open file " + folder.bytes("gone.jpeg"));
+  EXPECT_EQ(messageOf([&] { readPicture(folder.text("gone.jpeg")); }),
+            "Cannot open file " + folder.bytes("gone.jpeg"));
 }
 
 TEST(PictureSize, BoundOnPixels) {
