@@ -1,12 +1,14 @@
 // Every control that shapes the new name recomputes the preview when it changes, and the
 // controls that do not shape it recompute nothing.
 
-#include "mainwindow/form_fixture.h"
+#include "mainwindow/grid_fixture.h"
 
 namespace tolvira::test {
 namespace {
 
-class TriggersTest : public FormTest {
+// On a window of its own: the folder list enters an empty temporary folder, and the current
+// folder it leaves is put back.
+class TriggersTest : public GridTest {
  protected:
   TriggersTest() { createdForm(); }
 
@@ -65,7 +67,7 @@ TEST_F(TriggersTest, ButtonsFolderAndDriveRecompute) {
   TForm0& f = *form;
   f.b_refresh.userClick();
   EXPECT_EQ(loadLists, 1);
-  f.DirectoryListBox1.setDirectory(f.DirectoryListBox1.directory() == U"/" ? U"/tmp" : U"/");
+  f.DirectoryListBox1.setDirectory(folder.text());
   EXPECT_EQ(loadLists, 2);
   fire(f.DriveComboBox1.OnChange, &f.DriveComboBox1);  // Linux has one drive to choose
   EXPECT_EQ(loadLists, 3);
