@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Tolvira and builds it.
-#   scripts/setup.sh          install missing packages, configure and build (release)
-#   scripts/setup.sh --test   the same for the test build (sanitizers on), then run every test
+#   scripts/setup.sh          install missing packages, configure and build (release, no tests)
+#   scripts/setup.sh --test   the same for the test build (sanitizers on, with the test
+#                             packages), then run every test; any other argument is refused
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  echo "usage: scripts/setup.sh [--test]" >&2
+  exit 2
+}
+mode=release
+case $# in
+  0) ;;
+  1) [[ $1 == --test ]] && mode=test || usage ;;
+  *) usage ;;
+esac
+
+# What both builds need (the benchmarks are built in both), then what only the tests need.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
   qt6-svg-dev libwmf-dev libexpat1-dev fonts-urw-base35 libemf2svg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libbenchmark-dev
+)
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev clang libclang-rt-14-dev
   xvfb xauth
 )
+[[ $mode == test ]] && PACKAGES+=("${TEST_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -25,11 +42,8 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-mode=release
-[[ "${1:-}" == "--test" ]] && mode=test
-
 if [[ $mode == release ]]; then
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIRA_BUILD_TESTS=OFF
   cmake --build build/release
 else
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIRA_SANITIZE=ON
