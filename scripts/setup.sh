@@ -25,7 +25,7 @@ PACKAGES=(
   libbenchmark-dev
 )
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-tidy
   xvfb xauth
 )
 [[ $mode == test ]] && PACKAGES+=("${TEST_PACKAGES[@]}")
@@ -46,7 +46,7 @@ if [[ $mode == release ]]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIRA_BUILD_TESTS=OFF
   cmake --build build/release
 else
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIRA_SANITIZE=ON
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIRA_SANITIZE=ON -DTOLVIRA_WERROR=ON
   cmake --build build/test
   (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
   # A short run of every fuzz target (clang's libFuzzer), in a build without the Qt front end.

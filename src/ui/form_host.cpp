@@ -113,6 +113,8 @@ void QtFormHost::build(TControl& control, QWidget* parent, ControlAdapter* paren
 }
 
 void QtFormHost::buildChildren(TWinControl& control, QWidget* container, ControlAdapter* adapter) {
+  // A copy, so that the walk does not depend on what the adapters' binds do to the tree.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<TControl*> children = control.children();
   for (TControl* child : children) build(*child, container, adapter);
   // As on the platform, controls drawn on their parent lie below the windowed ones, among

@@ -121,8 +121,8 @@ PictureRef readEmf(const Text& path) {
   const std::int64_t frameHeight = std::int64_t(emf.int32At(36)) - emf.int32At(28);
   const bool boundsEmpty = emf.int32At(16) <= emf.int32At(8) || emf.int32At(20) <= emf.int32At(12);
   if (frameWidth <= 0 || frameHeight <= 0) throw TolviraError(kInvalidMetafile);
-  const std::int64_t width = std::llround(frameWidth * kPixelsPerInch / 2540.0);
-  const std::int64_t height = std::llround(frameHeight * kPixelsPerInch / 2540.0);
+  const std::int64_t width = std::llround(double(frameWidth) * kPixelsPerInch / 2540.0);
+  const std::int64_t height = std::llround(double(frameHeight) * kPixelsPerInch / 2540.0);
   checkPictureSize(width, height);
   const int w = int(std::max<std::int64_t>(width, 1));
   const int h = int(std::max<std::int64_t>(height, 1));

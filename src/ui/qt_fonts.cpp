@@ -23,7 +23,8 @@ QFont qtFont(const TFont& font) {
 
 QColor qtColor(TColor color) {
   if (color == clDefault) return {};
-  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+  return QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>(color & 0xFF));
 }
 
 }  // namespace tolvira

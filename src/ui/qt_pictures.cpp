@@ -39,8 +39,8 @@ QPixmap renderSvg(const QString& name, QSize size, qreal ratio) {
 QPixmap fromPixels(const Picture& picture, QSize size) {
   const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * 4;
   if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() < bytes) return {};
-  const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
-                     QImage::Format_RGBA8888);
+  const QImage image(picture.rgba.data(), picture.width, picture.height,
+                     qsizetype{picture.width} * 4, QImage::Format_RGBA8888);
   QPixmap pixmap = QPixmap::fromImage(image);  // copies the pixels
   if (!size.isEmpty() && size != pixmap.size())
     pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,7 @@
 #include "viewer/jpeg_reader.h"
 
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -88,7 +89,7 @@ bool beginOutput(Decoder& d) {
 // Writes one decoded row of `components` channels as RGBA.
 void toRgba(const JSAMPLE* in, int components, bool adobeInverted, JDIMENSION width,
             std::uint8_t* out) {
-  for (JDIMENSION x = 0; x < width; ++x, out += 4) {
+  for (std::size_t x = 0; x < width; ++x, out += 4) {
     switch (components) {
       case 1:
         out[0] = out[1] = out[2] = in[x];

@@ -25,6 +25,7 @@ std::optional<char32_t> iconvCp1251(unsigned char byte, iconv_t cd) {
 
 TEST(Cp1251, EveryByteReadsAsItsCharacterAndWritesBack) {
   iconv_t cd = iconv_open("UTF-32LE", "CP1251");  // an independent table to compare with
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's value for failure
   ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
   std::set<char32_t> seen;
   for (int b = 0; b < 256; ++b) {
