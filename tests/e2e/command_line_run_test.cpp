@@ -3,7 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include "e2e/program_run.h"
 
@@ -171,14 +173,39 @@ TEST_F(CommandLineRunTest, FolderThatCannotBeEnteredRenamesNothing) {
   EXPECT_EQ(folder.names(), (Names{"a.txt"}));
 }
 
-// A "/" that starts the argument names the root folder, never the current one.
+// The files of a folder, without its folders and links.
+Names regularFilesIn(const std::string& path) {
+  Names found;
+  for (const auto& entry : fs::directory_iterator(path))
+    if (entry.symlink_status().type() == fs::file_type::regular)
+      found.push_back(entry.path().filename().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A "/" that starts the argument names the root folder, never the current one. In a root of
+// its own the run lists the root's files under the mask and renames them; the current folder's
+// file of the same name stays.
 TEST_F(CommandLineRunTest, SlashAloneBeforeTheMaskNamesTheRoot) {
   folder.writeDefaults(nameAndCounter);
   folder.makeFile("tolvira-e2e-probe.xyz");
+  const std::string root = folder.ownRoot();
+  for (const char* name : {"tolvira-e2e-probe.xyz", "b.xyz", "c.txt"})
+    std::ofstream(root + "/" + name);
 
-  const RunResult result = folder.run({"/tolvira-e2e-probe.xyz"}, folder.files());
+  const RunResult result = folder.run({"/*.xyz"}, folder.files(), true);
 
+  if (result.exitCode == ProgramFolder::kNoOwnRoot) {
+    // Where no process may have a root of its own, the machine's root is listed: the current
+    // folder's file must still stay as it is.
+    const RunResult plain = folder.run({"/tolvira-e2e-probe.xyz"});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(folder.names(), (Names{"tolvira-e2e-probe.xyz"}));
+    GTEST_SKIP() << "no user namespace here: what the root lists is not checked";
+  }
   EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.stderrText, "");
+  EXPECT_EQ(regularFilesIn(root), (Names{"b001.xyz", "c.txt", "tolvira-e2e-probe002.xyz"}));
   EXPECT_EQ(folder.names(), (Names{"tolvira-e2e-probe.xyz"}));
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "composer/positions.h"
+#include "e2e/own_root.h"
 #include "mainwindow/form0.h"
 #include "params/param_file.h"
 #include "platform/stamps.h"
@@ -53,7 +54,8 @@ class ProgramFolder {
   ~ProgramFolder() {
     std::error_code ignored;
     for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      if (!entry.is_symlink(ignored))  // a link's target may lie outside the test's folder
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);
   }
   ProgramFolder(const ProgramFolder&) = delete;
@@ -108,15 +110,27 @@ class ProgramFolder {
   /// The names in the folder of files, sorted.
   std::vector<std::string> names() const { return namesIn(files()); }
 
-  /// Runs the copy with the given arguments in the folder cwd (the folder of files when empty).
-  RunResult run(const std::vector<std::string>& arguments, std::string cwd = {}) const {
+  /// A folder that a run can take as its root (see run), made on first use.
+  std::string ownRoot() const {
+    fs::create_directory(root_ + "/root");
+    return root_ + "/root";
+  }
+
+  /// Runs the copy with the given arguments in the folder cwd (the folder of files when empty);
+  /// with inOwnRoot, ownRoot() is its "/" (exit code kNoOwnRoot where the system allows none).
+  static constexpr int kNoOwnRoot = 125;
+  RunResult run(const std::vector<std::string>& arguments, std::string cwd = {},
+                bool inOwnRoot = false) const {
     if (cwd.empty()) cwd = files();
+    const std::string newRoot = inOwnRoot ? ownRoot() : std::string();
     const std::string errPath = root_ + "/stderr.txt";
     const pid_t pid = fork();
     if (pid == 0) {
       const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int null = ::open("/dev/null", O_RDWR);
-      if (err < 0 || null < 0 || ::chdir(cwd.c_str()) != 0) _exit(126);
+      if (err < 0 || null < 0) _exit(126);
+      if (inOwnRoot && !enterOwnRoot(newRoot)) _exit(kNoOwnRoot);
+      if (::chdir(cwd.c_str()) != 0) _exit(126);
       dup2(null, 0);
       dup2(null, 1);
       dup2(err, 2);
