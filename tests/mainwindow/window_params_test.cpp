@@ -177,7 +177,7 @@ TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   std::string bytes = folder.read("bin/default.tvq");
   const std::size_t masks = bytes.find("*.*\r\n/\r\n");
   ASSERT_NE(masks, std::string::npos);
-  bytes[masks + 5] = 'c';
+  bytes[masks + 5] = '1';  // no letter: a drive that does not exist
   bytes.replace(masks, 3, "*.a");
   folder.write("bin/default.tvq", bytes);
   try {
@@ -188,6 +188,30 @@ TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   }
   EXPECT_EQ(f.Edit1.text(), U"*.a");  // line 38 came before
   EXPECT_EQ(f.DriveComboBox1.drive(), U'/');
+}
+
+// A file written on the original platform: its drive letter names "/", its folder line leaves
+// the folder and the grid as they are, and the lines after them load.
+TEST_F(WindowParamsTest, FileOfTheOriginalPlatformLoadsPastItsDriveAndFolder) {
+  file("a.txt");
+  TForm0& f = windowOn();
+  f.save_def.userClick();
+  std::vector<std::string> lines = linesOf(folder.read("bin/default.tvq"));
+  lines[24 - 1] = "\xCE\xF2\xEF\xF3\xF1\xEA";  // "Отпуск" in code page 1251
+  lines[39 - 1] = "c";
+  lines[40 - 1] = "C:\\Photos\\2019";
+  lines[46 - 1] = "1";
+  lines[82 - 1] = "1";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  folder.write("bin/default.tvq", bytes);
+  load_params(f, positions, folder.text("bin/default.tvq"));
+  EXPECT_EQ(f.ed_str.text(), U"Отпуск");
+  EXPECT_EQ(f.DriveComboBox1.drive(), U'/');
+  EXPECT_EQ(f.DirectoryListBox1.directory(), folder.text());
+  EXPECT_EQ(names(), std::vector<Text>{U"a.txt"});
+  EXPECT_TRUE(f.fdy.checked());
+  EXPECT_TRUE(f.qwerty2.checked());
 }
 
 // A folder line that cannot be entered ends the load there; the folder and the grid stay.
