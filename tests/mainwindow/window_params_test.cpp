@@ -255,5 +255,20 @@ TEST_F(WindowParamsTest, SaveDialogRemembersTheLastConfirmedName) {
   Application().fileDialogHost = nullptr;
 }
 
+// The open dialog opens on the filter entry of the last confirmed open; a cancel keeps it.
+TEST_F(WindowParamsTest, OpenDialogRemembersTheLastConfirmedEntry) {
+  ScriptedDialogs dialogs;
+  Application().fileDialogHost = &dialogs;
+  TForm0& f = createdForm();
+  f.save_def.userClick();
+  const Text saved = folder.text("bin/default.tvq");
+  dialogs.script = {FileDialogChoice{saved, 2}, std::nullopt, std::nullopt};
+  for (int i = 0; i < 3; ++i) f.SpeedButton5.userClick();
+  std::vector<int> shown;
+  for (const ScriptedDialogs::Shown& s : dialogs.shown) shown.push_back(s.filterIndex);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 2}));
+  Application().fileDialogHost = nullptr;
+}
+
 }  // namespace
 }  // namespace tolvira::test
