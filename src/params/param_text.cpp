@@ -15,9 +15,9 @@ constexpr char kEndOfText = '\x1A';
 /// holds ..." without a namer.
 std::string unsavableMessage(const ParamLine& line, const ControlNamer& name) {
   const Text known = name ? name(line.control) : Text{};
-  const std::string owner = !known.empty()                   ? toUtf8(known)
-                            : line.kind == LineKind::position ? "position " + std::to_string(line.number)
-                                                              : toUtf8(Text(line.control));
+  std::string owner = toUtf8(known.empty() ? Text(line.control) : known);
+  if (known.empty() && line.kind == LineKind::position)
+    owner = "position " + std::to_string(line.number);
   const char* what = line.kind == LineKind::folder ? "the folder name" : "the text";
   return owner + ": " + what + " holds a character that cannot be saved in a parameter file";
 }

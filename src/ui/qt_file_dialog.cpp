@@ -48,8 +48,9 @@ int nameFilterIndex(const QStringList& filters, const QString& selected) {
   for (qsizetype i = 0; i < filters.size(); ++i) {
     const QString& entry = filters[i];
     const qsizetype patterns = entry.lastIndexOf(QStringLiteral(" ("));
-    if (entry == selected || (patterns >= 0 && entry.left(patterns).trimmed() == selected.trimmed()))
-      return static_cast<int>(i);
+    const bool description =
+        patterns >= 0 && entry.left(patterns).trimmed() == selected.trimmed();
+    if (entry == selected || description) return static_cast<int>(i);
   }
   return -1;
 }

@@ -70,7 +70,8 @@ TEST_F(ParamButtonsTest, OpenButtonsLoadTheChosenFile) {
 // text and its tab's, not its name in the window definition.
 TEST_F(ParamButtonsTest, ARefusedSaveNamesTheControlAsTheUserSeesIt) {
   TForm0& f = createdForm();
-  const std::string refused = ": the text holds a character that cannot be saved in a parameter file";
+  const std::string refused =
+      ": the text holds a character that cannot be saved in a parameter file";
   const struct {
     TEdit& edit;
     const char* name;

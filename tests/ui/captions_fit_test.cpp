@@ -78,9 +78,9 @@ std::optional<Room> roomOf(const QWidget& widget, QString& text) {
     if (text.isEmpty()) return std::nullopt;
     const QRect room = label->contentsRect();
     if (label->wordWrap()) {  // wrapped: the lines must fit its height
-      const int height =
-          label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), text).height();
-      return Room{height, room.height()};
+      const QRect lines =
+          label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), text);
+      return Room{lines.height(), room.height()};
     }
     return Room{label->fontMetrics().horizontalAdvance(text), room.width()};
   }
@@ -148,7 +148,8 @@ class CaptionsFitTest : public QObject {
   // the vertical scroll bar, and the size, date and time texts show whole.
   void gridCellsShowWholeAndNoHorizontalBar() {
     std::vector<test::FileSpec> files;
-    for (int i = 0; i < 40; ++i) files.push_back({"photo_" + std::to_string(100 + i) + ".jpg", 512});
+    for (int i = 0; i < 40; ++i)
+      files.push_back({"photo_" + std::to_string(100 + i) + ".jpg", 512});
     test::RunningMainWindow w(files);
     QVERIFY(w.exposed());
     ListViewAdapter* grid = w.ui().grid();
