@@ -27,6 +27,7 @@ PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-tidy
   xvfb xauth
+  fonts-liberation2
 )
 [[ $mode == test ]] && PACKAGES+=("${TEST_PACKAGES[@]}")
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "composer/rename_options.h"
@@ -78,6 +79,9 @@ class TForm0 : public TForm {
   void save_defClick(TComponent* Sender);
   /// OpenDialog1, then load_params with the chosen name.
   void b_openClick(TComponent* Sender);
+  /// A control as the user sees it, for the messages of a refused save: its English help
+  /// text, after it in brackets the help text of its tab; empty when it has no help text.
+  Text visibleName(std::u32string_view control) const;
   /// True once FormCreate has done the command-line run: the process ends, with exit code 0,
   /// and no window is shown.
   bool commandLineRunDone() const { return commandLineRunDone_; }

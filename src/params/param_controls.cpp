@@ -120,6 +120,13 @@ void applyPosition(int k, const Text& line, TBitBtn& button, const PositionLooks
     if (line == kElementNames[e]) button.setGlyph(looks.element[e]->glyph());
 }
 
+bool isLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+/// A folder as the original platform writes it: a drive letter, ":" and "\".
+bool isDriveFormFolder(const Text& line) {
+  return line.size() >= 3 && isLatinLetter(line[0]) && line[1] == U':' && line[2] == U'\\';
+}
+
 }  // namespace
 
 ParamLines collectParamLines(const TComponent& form, const Positions& positions) {
@@ -179,11 +186,15 @@ void applyParamLines(TComponent& form, Positions& positions, const ParamLines& l
         break;
       case LineKind::drive:
         // Only the first character counts; an empty line keeps the drive, as a file that
-        // ends before this line must still load.
-        if (!line.empty()) static_cast<TDriveComboBox*>(c)->setDrive(line[0]);
+        // ends before this line must still load. A drive letter, from a file written on the
+        // original platform, names the one drive "/", so that the lines after it still load.
+        if (!line.empty())
+          static_cast<TDriveComboBox*>(c)->setDrive(isLatinLetter(line[0]) ? U'/' : line[0]);
         break;
       case LineKind::folder:
-        if (!line.empty() && line != static_cast<TDirectoryListBox*>(c)->directory())
+        // A folder of the original platform (C:\Photos) names nothing here: the folder stays.
+        if (!line.empty() && !isDriveFormFolder(line) &&
+            line != static_cast<TDirectoryListBox*>(c)->directory())
           static_cast<TDirectoryListBox*>(c)->setDirectory(line);
         break;
     }

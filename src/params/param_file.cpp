@@ -6,8 +6,9 @@
 
 namespace tolvira {
 
-void save_params(const TComponent& form, const Positions& positions, const Text& path) {
-  writeParamFile(path, encodeParamLines(collectParamLines(form, positions)));
+void save_params(const TComponent& form, const Positions& positions, const Text& path,
+                 const ControlNamer& name) {
+  writeParamFile(path, encodeParamLines(collectParamLines(form, positions), name));
 }
 
 void load_params(TComponent& form, Positions& positions, const Text& path) {

@@ -11,11 +11,13 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kEndOfText = '\x1A';
 
-/// "Edit6: the text holds ...", "position 3: the text holds ...".
-std::string unsavableMessage(const ParamLine& line) {
-  const std::string owner = line.kind == LineKind::position
-                                ? "position " + std::to_string(line.number)
-                                : toUtf8(Text(line.control));
+/// "Search string (Replacer parameters bar): the text holds ...", "position 3: the text
+/// holds ..." without a namer.
+std::string unsavableMessage(const ParamLine& line, const ControlNamer& name) {
+  const Text known = name ? name(line.control) : Text{};
+  std::string owner = toUtf8(known.empty() ? Text(line.control) : known);
+  if (known.empty() && line.kind == LineKind::position)
+    owner = "position " + std::to_string(line.number);
   const char* what = line.kind == LineKind::folder ? "the folder name" : "the text";
   return owner + ": " + what + " holds a character that cannot be saved in a parameter file";
 }
@@ -37,13 +39,13 @@ ParamLines splitParamLines(std::string_view bytes) {
   return lines;
 }
 
-EncodedParamLines encodeParamLines(const ParamLines& lines) {
+EncodedParamLines encodeParamLines(const ParamLines& lines, const ControlNamer& name) {
   EncodedParamLines encoded;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Text& value = lines[i];
     std::optional<std::string> bytes;
     if (value.find_first_of(U"\r\x1A") == Text::npos) bytes = cp1251Bytes(value);
-    if (!bytes) throw TolviraError(unsavableMessage(kParamLines[i]));
+    if (!bytes) throw TolviraError(unsavableMessage(kParamLines[i], name));
     encoded[i] = std::move(*bytes) + "\r\n";
   }
   return encoded;

@@ -3,6 +3,7 @@
 // that the reader can be fuzzed without a file or a window.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 #include "platform/text.h"
 
 namespace tolvira {
+
+/// A control as the user knows it, from its name (its tab and help text, say); empty: unknown.
+using ControlNamer = std::function<Text(std::u32string_view control)>;
 
 /// The 85 line texts, in file order (index 0 is line 1).
 using ParamLines = std::array<Text, kParamLineCount>;
@@ -21,9 +25,10 @@ using EncodedParamLines = std::array<std::string, kParamLineCount>;
 /// the end of line 85 are not looked at.
 ParamLines splitParamLines(std::string_view bytes);
 
-/// Refuses, with a TolviraError that names the control ("position 3" for line 3), a value
-/// that the file cannot hold: a character outside code page 1251, or a CR or code 26, which
-/// would end the line or the text when the file is read back.
-EncodedParamLines encodeParamLines(const ParamLines& lines);
+/// Refuses, with a TolviraError that names the control, a value that the file cannot hold: a
+/// character outside code page 1251, or a CR or code 26, which would end the line or the text
+/// when the file is read back. The control is named by `name`; where that gives nothing, by
+/// its own name ("position 3" for line 3).
+EncodedParamLines encodeParamLines(const ParamLines& lines, const ControlNamer& name = {});
 
 }  // namespace tolvira

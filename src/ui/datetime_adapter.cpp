@@ -2,12 +2,38 @@
 
 #include <QSignalBlocker>
 
+#include "platform/format_settings.h"
+#include "ui/qt_text.h"
+
 namespace tolvira {
 
 QString pickerDateFormat(const QLocale& locale) {
   QString format = locale.dateFormat(QLocale::ShortFormat);
   if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), "yyyy");
   return format;
+}
+
+QString qtDateFormat(const Text& format) {
+  QString qt;
+  QString literal;  // other letters stand for themselves: one quoted run
+  const auto flush = [&qt, &literal] {
+    if (!literal.isEmpty()) qt += '\'' + literal + '\'';
+    literal.clear();
+  };
+  for (const QChar c : toQString(format)) {
+    const char16_t letter = c.toUpper().unicode();
+    if (letter == 'D' || letter == 'M' || letter == 'Y') {
+      flush();
+      qt += letter == 'D' ? 'd' : letter == 'M' ? 'M' : 'y';
+    } else if (c.isLetter()) {
+      literal += c;
+    } else {
+      flush();
+      qt += c == '\'' ? QStringLiteral("''") : QString(c);
+    }
+  }
+  flush();
+  return qt;
 }
 
 DateTimePickerAdapter::DateTimePickerAdapter(TDateTimePicker& model, QWidget* parent)
@@ -35,7 +61,9 @@ void DateTimePickerAdapter::sync() {
   const bool date = picker().kind() == TDateTimeKind::dtkDate;
   // Each setting only when it differs: setting the format again would end the user's edit of
   // a section.
-  const QString format = date ? pickerDateFormat(QLocale()) : pickerTimeFormat();
+  const QString format = !date                    ? pickerTimeFormat()
+                         : ShortDateFormat.empty() ? pickerDateFormat(QLocale())
+                                                   : qtDateFormat(ShortDateFormat);
   if (edit_->displayFormat() != format) edit_->setDisplayFormat(format);
   if (edit_->calendarPopup() != date) edit_->setCalendarPopup(date);
   const DateTime& v = picker().dateTime();

@@ -12,6 +12,9 @@ namespace tolvira {
 
 /// The locale's short date form, with a two-digit year widened to four.
 QString pickerDateFormat(const QLocale& locale);
+/// A date format of the run-time library ("DD.MM.YYYY": D day, M month, Y year, letter case
+/// aside) as Qt writes it ("dd.MM.yyyy"); empty for an empty format.
+QString qtDateFormat(const Text& format);
 /// A time of day with seconds, as the pickers' stamps carry them.
 inline QString pickerTimeFormat() { return QStringLiteral("HH:mm:ss"); }
 

@@ -78,6 +78,11 @@ void GridView::focusOutEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+bool GridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize && onViewportResized) onViewportResized();
+  return QTableView::viewportEvent(event);
+}
+
 ListViewAdapter::ListViewAdapter(TListView& model, QWidget* parent)
     : ControlAdapter(model, new GridView(parent)),
       view_(static_cast<GridView*>(widget())),
@@ -96,6 +101,9 @@ ListViewAdapter::ListViewAdapter(TListView& model, QWidget* parent)
   QObject::connect(header, &QHeaderView::sectionResized, view_,
                    [this](int column, int, int size) { userResizedColumn(column, size); });
   view_->onClick = [this] { deliver([this] { list().userClick(); }); };
+  // The columns share the width that shows the rows, so no horizontal scroll bar appears and
+  // the last column does not run under the vertical one.
+  view_->onViewportResized = [this] { list().setViewportWidth(view_->viewport()->width()); };
 }
 
 void ListViewAdapter::sync() {

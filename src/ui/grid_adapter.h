@@ -39,6 +39,8 @@ class GridView : public QTableView {
   bool userInput() const { return userInput_ > 0; }
   /// A left button released over the rows' area.
   std::function<void()> onClick;
+  /// The area that shows the rows changed its size (also when a scroll bar came or went).
+  std::function<void()> onViewportResized;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +49,7 @@ class GridView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   int userInput_ = 0;

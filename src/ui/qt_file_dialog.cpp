@@ -44,6 +44,17 @@ QString nameFilter(const Text& description, const Text& patterns) {
   return toQString(description) + " (" + list.join(' ') + ")";
 }
 
+int nameFilterIndex(const QStringList& filters, const QString& selected) {
+  for (qsizetype i = 0; i < filters.size(); ++i) {
+    const QString& entry = filters[i];
+    const qsizetype patterns = entry.lastIndexOf(QStringLiteral(" ("));
+    const bool description =
+        patterns >= 0 && entry.left(patterns).trimmed() == selected.trimmed();
+    if (entry == selected || description) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 FileDialogSettings fileDialogSettings(const TOpenDialog& dialog) {
   FileDialogSettings s;
   s.save = dialog.isSaveDialog();
@@ -91,8 +102,8 @@ std::optional<FileDialogChoice> QtFileDialogHost::execute(const TOpenDialog& dia
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogChoice choice;
   choice.fileName = fromQString(QFileInfo(box.selectedFiles().first()).absoluteFilePath());
-  const qsizetype filter = s.nameFilters.indexOf(box.selectedNameFilter());
-  choice.filterIndex = filter >= 0 ? static_cast<int>(filter) + 1 : dialog.filterIndex();
+  const int filter = nameFilterIndex(s.nameFilters, box.selectedNameFilter());
+  choice.filterIndex = filter >= 0 ? filter + 1 : dialog.filterIndex();
   return choice;
 }
 

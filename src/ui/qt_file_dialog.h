@@ -29,6 +29,10 @@ QString nameFilter(const Text& description, const Text& patterns);
 
 FileDialogSettings fileDialogSettings(const TOpenDialog& dialog);
 
+/// The index in filters of the entry that QFileDialog::selectedNameFilter gave: the whole entry,
+/// or its description alone, as the dialog gives it while it hides the patterns; -1 for none.
+int nameFilterIndex(const QStringList& filters, const QString& selected);
+
 class QtFileDialogHost : public FileDialogHost {
  public:
   /// Modal: waits for the user.

@@ -8,8 +8,9 @@
 
 namespace tolvira {
 
-/// The model's font; "MS Sans Serif" becomes the desktop's sans-serif font and "Courier" its
-/// fixed-pitch font, as Linux has neither. The height is in pixels.
+/// The model's font. Linux has neither "MS Sans Serif" nor "Courier": they stand for Liberation
+/// Sans and Liberation Mono, which have the widths of their originals (or, where those are
+/// missing, for the desktop's sans-serif and fixed-pitch fonts). The height is in pixels.
 QFont qtFont(const TFont& font);
 
 /// 0xRRGGBB; invalid for clDefault (the desktop's colour).

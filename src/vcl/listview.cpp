@@ -222,7 +222,15 @@ void TListView::userColumnClick(int index) {
   fire(OnColumnClick, this, column(index));
 }
 
-int TListView::clientWidth() const { return std::max(0, width() - 4); }
+int TListView::clientWidth() const {
+  return viewportWidth_ > 0 ? viewportWidth_ : std::max(0, width() - 4);
+}
+
+void TListView::setViewportWidth(int v) {
+  if (v == viewportWidth_) return;
+  viewportWidth_ = v;
+  arrangeColumns();
+}
 
 void TListView::arrangeColumns() {
   std::vector<TListColumn*> shared;

@@ -139,8 +139,13 @@ class TListView : public TControl {
   bool columnClick() const { return columnClick_; }
   void setColumnClick(bool v) { assign(columnClick_, v); }
 
-  /// The width the columns share: the control's width less its border of 2 on each side.
+  /// The width the columns share: the width the front end shows the rows in (its client area
+  /// less a vertical scroll bar) once it reported one, else the control's width less its border
+  /// of 2 on each side.
   int clientWidth() const;
+  /// The front end's report of the width that shows the rows; it changes also when a vertical
+  /// scroll bar comes or goes, and the columns are shared out again.
+  void setViewportWidth(int v);
   /// Shares the client width out to the auto-sized columns: the others keep their widths, the
   /// rest goes in equal parts, the first auto-sized column also takes what the division
   /// leaves, none below its MinWidth. Runs at every change of size.
@@ -158,6 +163,7 @@ class TListView : public TControl {
   bool before(const TListItem& a, const TListItem& b) const;
   void sortItems();
   void renumber(std::size_t from, std::size_t to);
+  int viewportWidth_ = 0;  // 0: not reported
 
   std::vector<std::unique_ptr<TListColumn>> columns_;
   std::vector<std::unique_ptr<TListItem>> items_;

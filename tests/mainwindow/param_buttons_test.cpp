@@ -66,5 +66,33 @@ TEST_F(ParamButtonsTest, OpenButtonsLoadTheChosenFile) {
   EXPECT_EQ(dialogs.titles(), std::vector<Text>(4, U"Open"));
 }
 
+// A save refused for a character names the control by what the user sees of it: its help
+// text and its tab's, not its name in the window definition.
+TEST_F(ParamButtonsTest, ARefusedSaveNamesTheControlAsTheUserSeesIt) {
+  TForm0& f = createdForm();
+  const std::string refused =
+      ": the text holds a character that cannot be saved in a parameter file";
+  const struct {
+    TEdit& edit;
+    const char* name;
+  } cases[] = {
+      {f.Edit6, "Search string (Replacer parameters bar)"},
+      {f.Edit2, "Counter length (Element \"counter\" parameters bar)"},
+      {f.Edit4, "New extention mask (Main bar)"},
+      {f.Edit1, "File mask"},  // on the bottom bar, no tab
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Text before = c.edit.text();
+    c.edit.setText(U"日本");
+    errors.clear();
+    Application().dispatch([&f] { f.save_def.userClick(); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(toUtf8(errors[0].text), c.name + refused);
+    c.edit.setText(before);
+  }
+  EXPECT_FALSE(folder.exists("default.tvq"));
+}
+
 }  // namespace
 }  // namespace tolvira::test

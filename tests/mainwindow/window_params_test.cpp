@@ -177,7 +177,7 @@ TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   std::string bytes = folder.read("bin/default.tvq");
   const std::size_t masks = bytes.find("*.*\r\n/\r\n");
   ASSERT_NE(masks, std::string::npos);
-  bytes[masks + 5] = 'c';
+  bytes[masks + 5] = '1';  // no letter: a drive that does not exist
   bytes.replace(masks, 3, "*.a");
   folder.write("bin/default.tvq", bytes);
   try {
@@ -188,6 +188,30 @@ TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   }
   EXPECT_EQ(f.Edit1.text(), U"*.a");  // line 38 came before
   EXPECT_EQ(f.DriveComboBox1.drive(), U'/');
+}
+
+// A file written on the original platform: its drive letter names "/", its folder line leaves
+// the folder and the grid as they are, and the lines after them load.
+TEST_F(WindowParamsTest, FileOfTheOriginalPlatformLoadsPastItsDriveAndFolder) {
+  file("a.txt");
+  TForm0& f = windowOn();
+  f.save_def.userClick();
+  std::vector<std::string> lines = linesOf(folder.read("bin/default.tvq"));
+  lines[24 - 1] = "\xCE\xF2\xEF\xF3\xF1\xEA";  // "Отпуск" in code page 1251
+  lines[39 - 1] = "c";
+  lines[40 - 1] = "C:\\Photos\\2019";
+  lines[46 - 1] = "1";
+  lines[82 - 1] = "1";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  folder.write("bin/default.tvq", bytes);
+  load_params(f, positions, folder.text("bin/default.tvq"));
+  EXPECT_EQ(f.ed_str.text(), U"Отпуск");
+  EXPECT_EQ(f.DriveComboBox1.drive(), U'/');
+  EXPECT_EQ(f.DirectoryListBox1.directory(), folder.text());
+  EXPECT_EQ(names(), std::vector<Text>{U"a.txt"});
+  EXPECT_TRUE(f.fdy.checked());
+  EXPECT_TRUE(f.qwerty2.checked());
 }
 
 // A folder line that cannot be entered ends the load there; the folder and the grid stay.
@@ -228,6 +252,21 @@ TEST_F(WindowParamsTest, SaveDialogRemembersTheLastConfirmedName) {
                                folder.text("two.tvq")}));
   EXPECT_EQ(f.SaveDialog1.fileName(), folder.text("two.tvq"));
   EXPECT_EQ(f.SaveDialog1.filterIndex(), 2);
+  Application().fileDialogHost = nullptr;
+}
+
+// The open dialog opens on the filter entry of the last confirmed open; a cancel keeps it.
+TEST_F(WindowParamsTest, OpenDialogRemembersTheLastConfirmedEntry) {
+  ScriptedDialogs dialogs;
+  Application().fileDialogHost = &dialogs;
+  TForm0& f = createdForm();
+  f.save_def.userClick();
+  const Text saved = folder.text("bin/default.tvq");
+  dialogs.script = {FileDialogChoice{saved, 2}, std::nullopt, std::nullopt};
+  for (int i = 0; i < 3; ++i) f.SpeedButton5.userClick();
+  std::vector<int> shown;
+  for (const ScriptedDialogs::Shown& s : dialogs.shown) shown.push_back(s.filterIndex);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 2}));
   Application().fileDialogHost = nullptr;
 }
 

@@ -280,8 +280,10 @@ TEST_F(LoadTest, TheDriveLineNamesTheOneDriveByItsFirstCharacter) {
       {U"/", ""},
       {U"/home", ""},
       {U"", ""},  // an empty drive line keeps the drive: a file that ends early still loads
-      {U"c", "Invalid filename"},
-      {U"D:\\data", "Invalid filename"}};
+      {U"c", ""},  // a drive letter of the original platform names the one drive
+      {U"D:\\data", ""},
+      {U"1", "Invalid filename"},
+      {U"\\", "Invalid filename"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.line));
     ParamTestForm f;
@@ -298,8 +300,50 @@ TEST_F(LoadTest, TheDriveLineNamesTheOneDriveByItsFirstCharacter) {
   }
 }
 
+// A file as the original platform writes it: code page 1251, CR LF, the drive letter on line 39
+// and a drive path on line 40. The folder stays and every line after them loads.
+TEST_F(LoadTest, AFileOfTheOriginalPlatformLoadsPastItsDriveAndFolder) {
+  std::vector<std::string> lines(85, "0");
+  const auto set = [&lines](int n, std::string v) { lines[static_cast<std::size_t>(n - 1)] = v; };
+  for (int n = 1; n <= 9; ++n) set(n, "");
+  set(1, "pic_name");
+  set(2, "pic_fdate");
+  for (int n : {10, 11, 12, 13, 14, 15, 16, 17, 18, 83, 84, 85})
+    set(n, "Reserved for future position");
+  const std::pair<int, std::string> values[] = {
+      {19, "*"},    {20, "003"}, {21, "3"}, {22, "1"}, {23, "*"},
+      {24, "\xCE\xF2\xEF\xF3\xF1\xEA"},  // "Отпуск" in code page 1251
+      {25, ""},     {26, ""},    {28, "1"}, {38, "*.jpg"}, {39, "c"},
+      {40, "C:\\Photos\\2019"},
+      {44, "1"}, {45, "1"}, {46, "1"},  // the file date's day, month and year
+      {48, "1"},                        // size in 1024 bytes
+      {52, "1"},    {53, "abcdefghijklmnopqrstuvwxyz"}, {54, "1"}, {58, "1"},
+      {61, "005"},  {62, "abcdefghijklmnopqrstuvwxyz"}, {63, "1"}, {67, "5"},
+      {68, "1"},    {71, "1"},   {72, "1"}, {75, "1"}, {78, "1"}, {82, "1"}};
+  for (const auto& [n, v] : values) set(n, v);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+
+  loadBytes(form, bytes);
+  EXPECT_EQ(form.positions[1], U"pic_fdate");
+  EXPECT_EQ(form.control<TEdit>(U"ed_str").text(), U"Отпуск");
+  EXPECT_EQ(form.control<TEdit>(U"Edit1").text(), U"*.jpg");
+  EXPECT_EQ(form.control<TDriveComboBox>(U"DriveComboBox1").drive(), U'/');
+  EXPECT_EQ(form.control<TDirectoryListBox>(U"DirectoryListBox1").directory(),
+            ParamTestForm::kStartFolder);
+  for (const char32_t* on : {U"fdd", U"fdm", U"fdy", U"repllit"})
+    EXPECT_TRUE(form.control<TCheckBox>(on).checked()) << toUtf8(on);
+  for (const char32_t* on : {U"r_kbyte", U"l_eng", U"tmf_smh", U"dtf_ymd", U"qwerty2"})
+    EXPECT_TRUE(form.control<TRadioButton>(on).checked()) << toUtf8(on);
+  EXPECT_FALSE(form.control<TRadioButton>(U"r_byte").checked());
+  EXPECT_EQ(form.control<TEdit>(U"rnd_lent").text(), U"005");
+  EXPECT_EQ(form.control<TUpDown>(U"rnd_lenn").position(), 5);
+}
+
 TEST_F(LoadTest, AnEmptyOrTheSameFolderLineKeepsTheFolder) {
-  for (const char32_t* line : {U"", ParamTestForm::kStartFolder.data()}) {
+  // A folder in the drive form of the original platform keeps it too.
+  for (const char32_t* line :
+       {U"", ParamTestForm::kStartFolder.data(), U"C:\\Photos\\2019", U"d:\\"}) {
     ParamTestForm f;
     ParamLines lines = linesOf(f);
     lines[40 - 1] = line;

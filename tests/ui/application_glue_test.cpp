@@ -5,6 +5,7 @@
 #include "ui/datetime_adapter.h"
 #include "ui/qt_application.h"
 #include "ui/qt_file_dialog.h"
+#include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/test_registry.h"
 
@@ -98,6 +99,31 @@ class ApplicationGlueTest : public QObject {
     const Text samples[] = {U"", U"plain", U"Привет", U"\U0001F600 smile", fsText("bad\xFFname")};
     for (const Text& t : samples) QVERIFY(fromQString(toQString(t)) == t);
     QCOMPARE(toQString(U"Привет"), QString::fromUtf8("Привет"));
+  }
+
+  void runTimeDateFormatsAsQtWritesThem_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("the start-up form") << "DD.MM.YYYY" << "dd.MM.yyyy";
+    QTest::newRow("letter case aside") << "yyyy/mm/dd" << "yyyy/MM/dd";
+    QTest::newRow("other letters stand for themselves") << "D of M" << "d 'of' M";
+    QTest::newRow("a quote") << "DD'MM" << "dd''MM";
+    QTest::newRow("empty") << "" << "";
+  }
+
+  void runTimeDateFormatsAsQtWritesThem() {
+    QFETCH(QString, format);
+    QFETCH(QString, qt);
+    QCOMPARE(qtDateFormat(fromQString(format)), qt);
+  }
+
+  // The window definitions' fonts are drawn in stand-ins with the widths of the originals.
+  void designFontsHaveTheirStandIns() {
+    QCOMPARE(QFontInfo(qtFont({U"MS Sans Serif", 11, false, false, clDefault})).family(),
+             QString("Liberation Sans"));
+    const QFont grid = qtFont({U"Courier", 13, false, false, clDefault});
+    QCOMPARE(QFontInfo(grid).family(), QString("Liberation Mono"));
+    QCOMPARE(QFontInfo(grid).pixelSize(), 13);
   }
 
   void pickerDateFormatHasAFullYear() {

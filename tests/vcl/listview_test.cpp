@@ -228,6 +228,27 @@ TEST(ListViewColumns, AutoSizedColumnsShareTheClientWidth) {
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(list.column(i).width(), 10);
 }
 
+// Once the front end reports the width that shows the rows (less a vertical scroll bar), the
+// columns share that width, and share it again when the bar comes or goes.
+TEST(ListViewColumns, TheReportedViewportWidthIsShared) {
+  TListView list;
+  for (int i = 0; i < 3; ++i) list.addColumn().setAutoSize(true);
+  list.setWidth(304);  // client width 300
+  EXPECT_EQ(list.column(0).width(), 100);
+  int changes = 0;
+  list.onChanged = [&changes] { ++changes; };
+  list.setViewportWidth(284);  // a scroll bar of 16 came
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(list.clientWidth(), 284);
+  EXPECT_EQ(list.column(0).width(), 96);
+  EXPECT_EQ(list.column(1).width(), 94);
+  EXPECT_EQ(list.column(0).width() + list.column(1).width() + list.column(2).width(), 284);
+  list.setViewportWidth(284);
+  EXPECT_EQ(changes, 1);
+  list.setViewportWidth(300);  // and went
+  EXPECT_EQ(list.column(2).width(), 100);
+}
+
 TEST(ListViewColumns, AHeaderClickNamesItsColumn) {
   TListView list;
   for (int i = 0; i < 3; ++i) list.addColumn();
