@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-svg-dev libwmf-dev libexpat1-dev fonts-urw-base35 libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
+  openbox x11-utils libxcb1-dev locales
 )
 
 missing=()
@@ -34,6 +35,8 @@ if [[ $mode == release ]]; then
 else
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIRA_SANITIZE=ON
   cmake --build build/test
+  # The journey tests start their own virtual display with openbox (tests/journeys); the rest
+  # run offscreen.
   (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
   # A short run of every fuzz target (clang's libFuzzer), in a build without the Qt front end.
   if command -v clang++ >/dev/null; then
