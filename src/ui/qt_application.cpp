@@ -13,7 +13,7 @@ namespace {
 
 bool startsWithLink(const Text& target) {
   const Text lower = lowerLatin(target);
-  for (const char32_t* prefix : {U"mailto:", U"http://", U"https://"})
+  for (const char32_t* prefix : {U"mailto:", U"http://", U"https://", U"file:"})
     if (lower.starts_with(prefix)) return true;
   return false;
 }

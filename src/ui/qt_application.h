@@ -9,9 +9,9 @@
 
 namespace tolvira {
 
-/// What the shell's "open" hands to the desktop: "mailto:", "http://" and "https://" targets
-/// stay links; anything else is a path (relative to the current folder) and becomes a file
-/// URL that keeps the name's bytes.
+/// What the shell's "open" hands to the desktop: "mailto:", "http://", "https://" and "file:"
+/// targets stay addresses; anything else is a path (relative to the current folder) and
+/// becomes a file URL that keeps the name's bytes.
 QUrl shellUrl(const Text& target);
 
 class QtApplicationGlue {
