@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-svg-dev libwmf-dev libexpat1-dev fonts-urw-base35 libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
-  openbox x11-utils libxcb1-dev locales
+  openbox x11-utils xdotool libxcb1-dev locales
 )
 
 missing=()

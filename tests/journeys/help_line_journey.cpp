@@ -1,7 +1,6 @@
 // The help line under the pointer, moved by the window system: over a control without help of
 // its own the line keeps its last text.
 
-#include <QMouseEvent>
 #include <QTest>
 
 #include "journeys/desktop.h"
@@ -9,31 +8,8 @@
 
 namespace tolvira::journeys {
 
-// Sees the pointer's move to one place of the screen, whichever widget takes it.
-struct MoveSeen : QObject {
-  explicit MoveSeen(QPoint at) : at(at) {}
-  QPoint at;
-  bool moved = false;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove &&
-        static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == at)
-      moved = true;
-    return false;
-  }
-};
-
 class HelpLineJourney : public QObject {
   Q_OBJECT
-
-  // The window system moves the pointer; waits until the move has arrived.
-  static bool pointAt(QWidget* widget) {
-    MoveSeen seen(widget->mapToGlobal(widget->rect().center()));
-    qApp->installEventFilter(&seen);
-    QTest::mouseMove(widget, widget->rect().center());
-    const bool arrived = QTest::qWaitFor([&] { return seen.moved; }, 5000);
-    qApp->removeEventFilter(&seen);
-    return arrived;
-  }
 
  private slots:
   // The bevels that part the sections of the time and date tabs lie on the tab, which has help
