@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/filesys.h"
 #include "ui/qt_text.h"
@@ -18,7 +19,15 @@ bool startsWithLink(const Text& target) {
   return false;
 }
 
+bool errorBoxJustClosed = false;  // the window thread's alone
+
 }  // namespace
+
+void noteErrorBoxClosed() { errorBoxJustClosed = true; }
+
+bool takeActivationAfterErrorBox() { return std::exchange(errorBoxJustClosed, false); }
+
+void forgetErrorBoxClosed() { errorBoxJustClosed = false; }
 
 QUrl shellUrl(const Text& target) {
   if (startsWithLink(target)) return QUrl(toQString(target), QUrl::TolerantMode);
@@ -37,6 +46,7 @@ QtApplicationGlue::QtApplicationGlue(TApplication& application) : application_(a
     QMessageBox box(QMessageBox::Critical, toQString(caption), toQString(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+    noteErrorBoxClosed();
   };
   application_.messageBoxHandler = [](const Text& text, const Text& caption, unsigned) {
     QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok,
