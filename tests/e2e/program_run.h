@@ -37,6 +37,20 @@ struct RunResult {
   std::string stderrText;
 };
 
+/// The screen a run of the program is given: none at all (Qt told to draw off screen, no
+/// display variable), or a DISPLAY that names an X server which is not there.
+enum class Screen { none, unreachable };
+
+/// ":N" for a display number that no X server on this machine holds (no socket, no lock).
+inline std::string unreachableDisplay() {
+  for (int n = 250; n > 100; --n) {
+    const std::string number = std::to_string(n);
+    if (!fs::exists("/tmp/.X11-unix/X" + number) && !fs::exists("/tmp/.X" + number + "-lock"))
+      return ":" + number;
+  }
+  return ":250";
+}
+
 /// Sets up the window whose options and positions go into the default parameter file.
 using DefaultsSetup = std::function<void(TForm0& form, Positions& positions)>;
 
@@ -109,9 +123,11 @@ class ProgramFolder {
   std::vector<std::string> names() const { return namesIn(files()); }
 
   /// Runs the copy with the given arguments in the folder cwd (the folder of files when empty).
-  RunResult run(const std::vector<std::string>& arguments, std::string cwd = {}) const {
+  RunResult run(const std::vector<std::string>& arguments, std::string cwd = {},
+                Screen screen = Screen::none) const {
     if (cwd.empty()) cwd = files();
     const std::string errPath = root_ + "/stderr.txt";
+    const std::string display = screen == Screen::unreachable ? unreachableDisplay() : "";
     const pid_t pid = fork();
     if (pid == 0) {
       const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -121,8 +137,13 @@ class ProgramFolder {
       dup2(null, 1);
       dup2(err, 2);
       // No display for the program: a failed run must end with its message, not open a window.
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      ::unsetenv("DISPLAY");
+      if (screen == Screen::unreachable) {
+        ::unsetenv("QT_QPA_PLATFORM");
+        ::setenv("DISPLAY", display.c_str(), 1);
+      } else {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::unsetenv("DISPLAY");
+      }
       ::unsetenv("WAYLAND_DISPLAY");
       const std::string path = program();
       std::vector<char*> argv{const_cast<char*>(path.c_str())};
