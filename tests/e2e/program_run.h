@@ -51,6 +51,12 @@ inline std::string unreachableDisplay() {
   return ":250";
 }
 
+/// Defaults that name each file after itself with a counter: a.txt becomes a001.txt.
+inline void nameAndCounter(TForm0&, Positions& positions) {
+  positions[0] = U"pic_name";
+  positions[1] = U"pic_nn";
+}
+
 /// Sets up the window whose options and positions go into the default parameter file.
 using DefaultsSetup = std::function<void(TForm0& form, Positions& positions)>;
 

@@ -12,11 +12,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-void nameAndCounter(TForm0&, Positions& positions) {
-  positions[0] = U"pic_name";
-  positions[1] = U"pic_nn";
-}
-
 struct DisplayCase {
   const char* title;
   std::string masks;  // the argument after the folder of files and "/"; none when empty
