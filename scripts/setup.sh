@@ -22,12 +22,11 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
   qt6-svg-dev libwmf-dev libexpat1-dev fonts-urw-base35 libemf2svg-dev
-  libbenchmark-dev
+  libbenchmark-dev libxcb1-dev fonts-liberation2
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-tidy
-  xvfb xauth
-  fonts-liberation2
+  xvfb xauth openbox x11-utils xdotool locales
 )
 [[ $mode == test ]] && PACKAGES+=("${TEST_PACKAGES[@]}")
 
@@ -49,6 +48,8 @@ if [[ $mode == release ]]; then
 else
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIRA_SANITIZE=ON -DTOLVIRA_WERROR=ON
   cmake --build build/test
+  # The journey tests start their own virtual display with openbox (tests/journeys); the rest
+  # run offscreen.
   (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
   # A short run of every fuzz target (clang's libFuzzer), in a build without the Qt front end.
   if command -v clang++ >/dev/null; then

@@ -41,11 +41,14 @@ void buildGridColumns(TListView& grid) {
 }  // namespace
 
 void TForm0::buildRegions() {
-  // Behind the option tabs, which cover them.
+  // Behind the option tabs, which cover them: out of the Tab order, so that neither holds the
+  // keyboard focus unseen.
   place(b_save, *this, 8, 8, 75, 25);
   b_save.setCaption(U"Save");
+  b_save.setTabStop(false);
   place(b_open, *this, 88, 8, 75, 25);
   b_open.setCaption(U"Open");
+  b_open.setTabStop(false);
 
   place(PageControl1, *this, 0, 0, 592, 81);
   PageControl1.setAlign(TAlign::alTop);

@@ -15,7 +15,7 @@ Text makerEmail() { return fromUtf8(TOLVIRA_MAKER_EMAIL); }
 
 Text makerHomePage(const Text& programFolder) {
   const Text home = fromUtf8(TOLVIRA_MAKER_HOME);
-  return home.empty() ? U"file://" + helpFilePath(programFolder) : home;
+  return home.empty() ? helpFilePath(programFolder) : home;
 }
 
 Text programFolderOf(const Text& exePath) { return copy(exePath, 1, rpos(exePath, U"/")); }

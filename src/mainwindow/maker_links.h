@@ -8,7 +8,7 @@ namespace tolvira {
 
 /// The maker's e-mail address: the mail link and the credit line's help text.
 Text makerEmail();
-/// The maker's home page; without one configured, the installed help page.
+/// The maker's home page; without one configured, the path of the installed help page.
 Text makerHomePage(const Text& programFolder);
 
 /// exePath up to and including its last "/"; empty when it holds none.

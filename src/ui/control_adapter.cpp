@@ -49,6 +49,7 @@ void ControlAdapter::attach(ControlAdapter* parent) {
 
 void ControlAdapter::bind() {
   bound_ = true;
+  if (widget_) focusPolicy_ = widget_->focusPolicy();
   model_.onChanged = [this] { sync(); };
   sync();
 }
@@ -80,6 +81,8 @@ void ControlAdapter::sync() {
     widget_->setCursor(Qt::PointingHandCursor);
   else
     widget_->unsetCursor();
+  if (focusPolicy_ & Qt::TabFocus)
+    widget_->setFocusPolicy(model_.tabStop() ? focusPolicy_ : Qt::ClickFocus);
   widget_->setVisible(shown());
 }
 

@@ -60,6 +60,7 @@ class ControlAdapter {
   QPointer<QWidget> widget_;
   ControlAdapter* parent_ = nullptr;
   bool bound_ = false;
+  Qt::FocusPolicy focusPolicy_ = Qt::NoFocus;  // the kind's own, for a control in the Tab order
 };
 
 }  // namespace tolvira

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/adapter_factory.h"
+#include "ui/qt_application.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 #include "vcl/timer.h"
@@ -42,7 +43,11 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override { event->setAccepted(host_.closeRequested()); }
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) host_.windowActivated();
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow())
+      host_.windowActivated();
+    else
+      forgetErrorBoxClosed();
   }
 
  private:
@@ -229,13 +234,20 @@ bool QtFormHost::closeRequested() {
 }
 
 void QtFormHost::windowActivated() {
+  if (takeActivationAfterErrorBox()) return;
   deliver([this] { form_.userActivate(); });
 }
 
 bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;
+  const QEvent::Type type = event->type();
+  const bool input = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
+  if ((type != QEvent::MouseMove && !input) || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != window_.get()) return false;
+  if (input) {
+    forgetErrorBoxClosed();
+    return false;
+  }
   auto* move = static_cast<QMouseEvent*>(event);
   // Qt passes a move that a widget ignores on to its parent: the first one to see it is the
   // innermost widget, and only that control is told.

@@ -3,7 +3,8 @@
 // control the adapter of its kind and places every widget where the model puts it (absolute
 // places: the models hold the geometry and run the layout rules). The window reports its
 // resizes to TForm::requestSize and its frame to TForm::setFrame, its close to TForm::Close
-// and its activation to userActivate; pointer moves go to the control under the pointer.
+// and its activation to userActivate (not the one that the closing of the error box gives back);
+// pointer moves go to the control under the pointer.
 
 #include <QHash>
 #include <QObject>

@@ -44,6 +44,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   ++userInput_;
   QTableView::mousePressEvent(event);
   --userInput_;
+  if (indexAt(event->position().toPoint()).isValid() && onUserPlacedCurrent) onUserPlacedCurrent();
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
@@ -64,6 +65,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   ++userInput_;
   QTableView::keyPressEvent(event);
   --userInput_;
+  if (onUserPlacedCurrent) onUserPlacedCurrent();
 }
 
 // The highlight shows only with the focus: the palette's inactive highlight is the base
@@ -104,6 +106,7 @@ ListViewAdapter::ListViewAdapter(TListView& model, QWidget* parent)
   // The columns share the width that shows the rows, so no horizontal scroll bar appears and
   // the last column does not run under the vertical one.
   view_->onViewportResized = [this] { list().setViewportWidth(view_->viewport()->width()); };
+  view_->onUserPlacedCurrent = [this] { focusRow(selection_->currentIndex()); };
 }
 
 void ListViewAdapter::sync() {
@@ -227,8 +230,12 @@ void ListViewAdapter::userSelected() {
 
 void ListViewAdapter::userMovedCurrent(const QModelIndex& current) {
   if (selection_->showing() || !view_->userInput()) return;
-  TListItem* row = table_->item(current.row());
-  if (!row) return;
+  focusRow(current);
+}
+
+void ListViewAdapter::focusRow(const QModelIndex& current) {
+  TListItem* row = current.isValid() ? table_->item(current.row()) : nullptr;
+  if (!row || row == list().itemFocused()) return;
   deliver([this, row] { list().setItemFocused(row); });
 }
 

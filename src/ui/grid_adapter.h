@@ -41,6 +41,9 @@ class GridView : public QTableView {
   std::function<void()> onClick;
   /// The area that shows the rows changed its size (also when a scroll bar came or went).
   std::function<void()> onViewportResized;
+  /// The user's press on a row or key has placed the current row (whether or not it moved:
+  /// the view may have made that row current on its own before, when it took the focus).
+  std::function<void()> onUserPlacedCurrent;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -76,6 +79,8 @@ class ListViewAdapter : public ControlAdapter {
   void syncCurrent();
   void userSelected();
   void userMovedCurrent(const QModelIndex& current);
+  /// The row of current becomes the list's focused row, the row the user placed last.
+  void focusRow(const QModelIndex& current);
   void userResizedColumn(int column, int size);
   /// The rows the view's selection holds, one flag per row of the list.
   std::vector<char> viewSelection() const;

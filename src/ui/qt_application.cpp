@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/filesys.h"
 #include "platform/paths.h"
@@ -14,12 +15,20 @@ namespace {
 
 bool startsWithLink(const Text& target) {
   const Text lower = lowerLatin(target);
-  for (const char32_t* prefix : {U"mailto:", U"http://", U"https://"})
+  for (const char32_t* prefix : {U"mailto:", U"http://", U"https://", U"file:"})
     if (lower.starts_with(prefix)) return true;
   return false;
 }
 
+bool errorBoxJustClosed = false;  // the window thread's alone
+
 }  // namespace
+
+void noteErrorBoxClosed() { errorBoxJustClosed = true; }
+
+bool takeActivationAfterErrorBox() { return std::exchange(errorBoxJustClosed, false); }
+
+void forgetErrorBoxClosed() { errorBoxJustClosed = false; }
 
 QUrl shellUrl(const Text& target) {
   if (startsWithLink(target)) return QUrl(toQString(target), QUrl::TolerantMode);
@@ -33,6 +42,7 @@ QtApplicationGlue::QtApplicationGlue(TApplication& application) : application_(a
     QMessageBox box(QMessageBox::Critical, toQString(caption), toQString(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+    noteErrorBoxClosed();
   };
   application_.messageBoxHandler = [](const Text& text, const Text& caption, unsigned) {
     QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok,

@@ -9,10 +9,19 @@
 
 namespace tolvira {
 
-/// What the shell's "open" hands to the desktop: "mailto:", "http://" and "https://" targets
-/// stay links; anything else is a path (relative to the current folder) and becomes a file
-/// URL that keeps the name's bytes.
+/// What the shell's "open" hands to the desktop: "mailto:", "http://", "https://" and "file:"
+/// targets stay addresses; anything else is a path (relative to the current folder) and
+/// becomes a file URL that keeps the name's bytes.
 QUrl shellUrl(const Text& target);
+
+/// The program's own error box has closed. The activation that its closing gives back to one of
+/// the program's windows is none of the user's doing, and runs no activation handler: else a
+/// recompute that fails on activation would show its box again after every OK.
+void noteErrorBoxClosed();
+/// Whether a window's activation is the one the closed error box gave back (asked once).
+bool takeActivationAfterErrorBox();
+/// The user acted, or a window lost the activation: the next activation is the user's again.
+void forgetErrorBoxClosed();
 
 class QtApplicationGlue {
  public:

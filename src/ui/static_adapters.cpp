@@ -107,9 +107,9 @@ void PanelAdapter::sync() {
   }
 }
 
-BevelWidget::BevelWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+// The bevel takes the pointer's moves over it, as any control does: they are no moves over the
+// tab it lies on, so the help line keeps its text there.
+BevelWidget::BevelWidget(QWidget* parent) : QWidget(parent) {}
 
 void BevelWidget::setShape(TBevelShape shape, TBevelStyle style) {
   if (shape == shape_ && style == style_) return;

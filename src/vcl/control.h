@@ -46,6 +46,11 @@ class TControl : public TComponent {
   bool showHint() const { return showHint_; }
   void setShowHint(bool v) { assign(showHint_, v); }
 
+  /// Whether Tab reaches the control; one outside the Tab order still takes the focus by a
+  /// click, and never the first focus of its window.
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(bool v) { assign(tabStop_, v); }
+
   TAlign align() const { return align_; }
   void setAlign(TAlign v);
   const TFont& font() const { return font_; }
@@ -99,6 +104,7 @@ class TControl : public TComponent {
   Text caption_;
   Text hint_;
   bool showHint_ = false;
+  bool tabStop_ = true;
   TAlign align_ = TAlign::alNone;
   TFont font_;
   TCursor cursor_ = TCursor::crDefault;

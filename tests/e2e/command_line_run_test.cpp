@@ -14,11 +14,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-void nameAndCounter(TForm0&, Positions& positions) {
-  positions[0] = U"pic_name";
-  positions[1] = U"pic_nn";
-}
-
 void fixedString(TForm0& form, Positions& positions) {
   positions[0] = U"pic_str";
   form.ed_str.setText(U"x");

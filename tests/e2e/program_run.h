@@ -38,6 +38,26 @@ struct RunResult {
   std::string stderrText;
 };
 
+/// The screen a run of the program is given: none at all (Qt told to draw off screen, no
+/// display variable), or a DISPLAY that names an X server which is not there.
+enum class Screen { none, unreachable };
+
+/// ":N" for a display number that no X server on this machine holds (no socket, no lock).
+inline std::string unreachableDisplay() {
+  for (int n = 250; n > 100; --n) {
+    const std::string number = std::to_string(n);
+    if (!fs::exists("/tmp/.X11-unix/X" + number) && !fs::exists("/tmp/.X" + number + "-lock"))
+      return ":" + number;
+  }
+  return ":250";
+}
+
+/// Defaults that name each file after itself with a counter: a.txt becomes a001.txt.
+inline void nameAndCounter(TForm0&, Positions& positions) {
+  positions[0] = U"pic_name";
+  positions[1] = U"pic_nn";
+}
+
 /// Sets up the window whose options and positions go into the default parameter file.
 using DefaultsSetup = std::function<void(TForm0& form, Positions& positions)>;
 
@@ -120,10 +140,11 @@ class ProgramFolder {
   /// with inOwnRoot, ownRoot() is its "/" (exit code kNoOwnRoot where the system allows none).
   static constexpr int kNoOwnRoot = 125;
   RunResult run(const std::vector<std::string>& arguments, std::string cwd = {},
-                bool inOwnRoot = false) const {
+                bool inOwnRoot = false, Screen screen = Screen::none) const {
     if (cwd.empty()) cwd = files();
     const std::string newRoot = inOwnRoot ? ownRoot() : std::string();
     const std::string errPath = root_ + "/stderr.txt";
+    const std::string display = screen == Screen::unreachable ? unreachableDisplay() : "";
     const pid_t pid = fork();
     if (pid == 0) {
       const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -135,8 +156,13 @@ class ProgramFolder {
       dup2(null, 1);
       dup2(err, 2);
       // No display for the program: a failed run must end with its message, not open a window.
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      ::unsetenv("DISPLAY");
+      if (screen == Screen::unreachable) {
+        ::unsetenv("QT_QPA_PLATFORM");
+        ::setenv("DISPLAY", display.c_str(), 1);
+      } else {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::unsetenv("DISPLAY");
+      }
       ::unsetenv("WAYLAND_DISPLAY");
       const std::string path = program();
       std::vector<char*> argv{const_cast<char*>(path.c_str())};

@@ -125,9 +125,10 @@ TEST_F(HelpFileTest, MakerLinksGoThroughTheShell) {
 }
 
 TEST(MakerLinksTest, HomePageWithoutASettingIsTheInstalledHelpPage) {
+  // A path, as the help button opens it: the shell makes a file address of it.
   const Text home = makerHomePage(U"/opt/tolvira/");
-  if (home.rfind(U"file://", 0) == 0) {
-    EXPECT_EQ(home, U"file:///opt/tolvira/help/Tolvir_help.html");
+  if (home.rfind(U"/", 0) == 0) {
+    EXPECT_EQ(home, U"/opt/tolvira/help/Tolvir_help.html");
   }
   EXPECT_FALSE(home.empty());
   EXPECT_EQ(programFolderOf(U"/opt/tolvira/tolvira"), U"/opt/tolvira/");

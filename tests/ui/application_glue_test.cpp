@@ -91,6 +91,9 @@ class ApplicationGlueTest : public QObject {
     QVERIFY(help.isLocalFile());
     QCOMPARE(help.toLocalFile(), QString("/opt/tolvira/bin/help/Tolvir_help.html"));
     QCOMPARE(shellUrl(U"/tmp/a b#c.html").toLocalFile(), QString("/tmp/a b#c.html"));
+    // A file address stays one: it is not taken for a name in the current folder.
+    QCOMPARE(shellUrl(U"file:///opt/tolvira/help/Tolvir_help.html").toLocalFile(),
+             QString("/opt/tolvira/help/Tolvir_help.html"));
     // A name that is not UTF-8 keeps its byte.
     QCOMPARE(shellUrl(fsText("/tmp/\xE9t\xE9")).toEncoded(), QByteArray("file:///tmp/%E9t%E9"));
   }
