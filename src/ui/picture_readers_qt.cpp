@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "viewer/picture_budget.h"
 #include "viewer/picture_file.h"
 #include "viewer/picture_readers.h"
 
@@ -33,21 +34,48 @@ constexpr long kMaxMetafileBytes = 256L << 20;
 // A metafile's physical size is shown at the desktop's usual 96 pixels per inch.
 constexpr double kPixelsPerInch = 96;
 
-PictureRef pictureFromImage(const QImage& image, const Text& path) {
-  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-  if (rgba.isNull()) throw TolviraError("Out of memory");
+// A picture of width x height within the budget, every pixel transparent black until written.
+Picture blankPicture(const Text& path, int width, int height) {
+  checkPictureBudget(width, height);
   Picture picture;
   picture.name = path;
-  picture.width = rgba.width();
-  picture.height = rgba.height();
-  const std::size_t rowBytes = std::size_t(rgba.width()) * 4;
-  picture.rgba.resize(rowBytes * std::size_t(rgba.height()));
-  for (int y = 0; y < rgba.height(); ++y)
-    std::memcpy(picture.rgba.data() + rowBytes * std::size_t(y), rgba.constScanLine(y), rowBytes);
+  picture.width = width;
+  picture.height = height;
+  picture.rgba.resize(std::size_t(width) * std::size_t(height) * kPictureBytesPerPixel);
+  return picture;
+}
+
+// The picture's own pixels as an image to paint on; no copy.
+QImage imageOver(Picture& picture) {
+  return QImage(picture.rgba.data(), picture.width, picture.height,
+                qsizetype(picture.width) * kPictureBytesPerPixel, QImage::Format_RGBA8888);
+}
+
+// Rows converted a strip at a time, so that the conversion never holds a second whole copy.
+constexpr int kStripRows = 64;
+
+PictureRef pictureFromImage(const QImage& image, const Text& path) {
+  Picture picture = blankPicture(path, image.width(), image.height());
+  const std::size_t rowBytes = std::size_t(image.width()) * kPictureBytesPerPixel;
+  for (int top = 0; top < image.height(); top += kStripRows) {
+    const int rows = std::min(kStripRows, image.height() - top);
+    const QImage strip =
+        image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_RGBA8888);
+    if (strip.isNull()) throw TolviraError("Out of memory");
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(picture.rgba.data() + rowBytes * std::size_t(top + y), strip.constScanLine(y),
+                  rowBytes);
+  }
   return std::make_shared<const Picture>(std::move(picture));
 }
 
-// GIF, BMP and ICO: the format named by the extension, never guessed from the content.
+// Qt's readers keep their own image beside the picture's RGBA pixels: at most 4 bytes a pixel
+// in these formats.
+constexpr std::int64_t kQtReaderBytesPerPixel = 4;
+
+// GIF, BMP and ICO: the format named by the extension, never guessed from the content. The
+// size the header claims is checked before anything is decoded; a reader that cannot tell it
+// is held by Qt's allocation limit, and the decoded size is checked before the copy.
 PictureRef readRaster(const Text& path, const char* format) {
   const PictureFile file = openPictureFile(path);
   QFile device;
@@ -56,25 +84,34 @@ PictureRef readRaster(const Text& path, const char* format) {
   QImageReader reader(&device, format);
   reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
-  if (size.isValid()) checkPictureSize(size.width(), size.height());
-  const QImage image = reader.read();
-  if (image.isNull()) throw TolviraError(reader.errorString().toStdString());
+  if (size.isValid()) checkPictureBudget(size.width(), size.height(), kQtReaderBytesPerPixel);
+  // A reader that decodes into the image it is given (BMP's does, when size and format match)
+  // finds it filled: what a damaged or skipping file never writes is defined, index 0 or
+  // transparent black.
+  QImage image;
+  const QImage::Format decoded = reader.imageFormat();
+  if (size.isValid() && decoded != QImage::Format_Invalid) {
+    image = QImage(size, decoded);
+    if (image.isNull()) throw TolviraError("Out of memory");
+    image.fill(0);
+  }
+  if (!reader.read(&image)) throw TolviraError(reader.errorString().toStdString());
+  checkPictureBudget(image.width(), image.height(), kQtReaderBytesPerPixel);
   return pictureFromImage(image, path);
 }
 
 // A picture of width x height, transparent where the SVG draws nothing; no SVG: all
-// transparent.
+// transparent. The SVG is drawn over the whole picture, straight into its pixels.
 PictureRef renderSvg(const QByteArray& svg, int width, int height, const Text& path) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) throw TolviraError("Out of memory");
-  image.fill(Qt::transparent);
+  Picture picture = blankPicture(path, width, height);
   if (!svg.isEmpty()) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) throw TolviraError(kInvalidMetafile);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    QImage target = imageOver(picture);
+    QPainter painter(&target);
+    renderer.render(&painter, QRectF(0, 0, width, height));
   }
-  return pictureFromImage(image, path);
+  return std::make_shared<const Picture>(std::move(picture));
 }
 
 // A metafile read whole: its bytes, then zero bytes, since the metafile libraries read a
@@ -121,11 +158,12 @@ PictureRef readEmf(const Text& path) {
   const std::int64_t frameHeight = std::int64_t(emf.int32At(36)) - emf.int32At(28);
   const bool boundsEmpty = emf.int32At(16) <= emf.int32At(8) || emf.int32At(20) <= emf.int32At(12);
   if (frameWidth <= 0 || frameHeight <= 0) throw TolviraError(kInvalidMetafile);
-  const std::int64_t width = std::llround(frameWidth * kPixelsPerInch / 2540.0);
-  const std::int64_t height = std::llround(frameHeight * kPixelsPerInch / 2540.0);
-  checkPictureSize(width, height);
-  const int w = int(std::max<std::int64_t>(width, 1));
-  const int h = int(std::max<std::int64_t>(height, 1));
+  // A frame larger than the budget is drawn at the largest size of its proportions that fits.
+  const PictureSize size =
+      fitPictureBudget(std::max(1.0, std::round(frameWidth * kPixelsPerInch / 2540.0)),
+                       std::max(1.0, std::round(frameHeight * kPixelsPerInch / 2540.0)));
+  const int w = size.width;
+  const int h = size.height;
   // Empty bounds draw nothing (and would give libemf2svg no aspect ratio).
   if (boundsEmpty) return renderSvg({}, w, h, path);
   generatorOptions options{};
@@ -189,18 +227,22 @@ PictureRef readWmf(const Text& path) {
       wmf_display_size(handle.api, &width, &height, kPixelsPerInch, kPixelsPerInch) != wmf_E_None ||
       width == 0 || height == 0)
     throw TolviraError(kInvalidMetafile);
-  checkPictureSize(width, height);
+  // A size larger than the budget is drawn at the largest size of its proportions that fits.
+  const PictureSize size = fitPictureBudget(width, height);
   device->bbox = box;
-  device->width = width;
-  device->height = height;
+  device->width = unsigned(size.width);
+  device->height = unsigned(size.height);
   if (wmf_play(handle.api, 0, &box) != wmf_E_None) throw TolviraError(kInvalidMetafile);
   wmf_mem_close(handle.api);
-  return renderSvg(QByteArray::fromStdString(svg), int(width), int(height), path);
+  return renderSvg(QByteArray::fromStdString(svg), size.width, size.height, path);
 }
 
 }  // namespace
 
 void registerQtPictureReaders() {
+  // Qt's own net for what its readers allocate, process-wide: the picture budget, in place of
+  // its default of 128 MB, which refuses a valid 6000 x 6000 GIF or BMP.
+  QImageReader::setAllocationLimit(int(kPictureBudgetBytes >> 20));
   registerPictureReader(U"gif", [](const Text& path) { return readRaster(path, "gif"); });
   registerPictureReader(U"bmp", [](const Text& path) { return readRaster(path, "bmp"); });
   registerPictureReader(U"ico", [](const Text& path) { return readRaster(path, "ico"); });
