@@ -28,14 +28,14 @@ class Bytes {
 
 inline constexpr std::uint32_t kRedColorRef = 0x000000FF;  // 0x00BBGGRR
 
-/// An EMF whose frame is 25.4 x 12.7 mm (96 x 48 pixels at 96 per inch), drawn on a reference
-/// device of 4 pixels per millimetre: a header, a red brush, its selection, a rectangle over
-/// the whole picture and the end record.
-inline std::string makeEmf() {
+/// An EMF whose frame is 25.4 x 12.7 mm (96 x 48 pixels at 96 per inch) unless given in
+/// hundredths of a millimetre, drawn on a reference device of 4 pixels per millimetre: a header,
+/// a red brush, its selection, a rectangle over the whole picture and the end record.
+inline std::string makeEmf(std::int32_t frameWidth = 2540, std::int32_t frameHeight = 1270) {
   Bytes b;
   b.u32(1).u32(108);                        // EMR_HEADER, its size
   b.i32(0).i32(0).i32(101).i32(50);         // bounds, device pixels
-  b.i32(0).i32(0).i32(2540).i32(1270);      // frame, hundredths of a millimetre
+  b.i32(0).i32(0).i32(frameWidth).i32(frameHeight);  // frame, hundredths of a millimetre
   b.u32(0x464D4520).u32(0x10000);           // " EMF", version
   b.u32(188).u32(5).u16(2).u16(0);          // bytes, records, handles, reserved
   b.u32(0).u32(0).u32(0);                   // no description, no palette
@@ -48,10 +48,11 @@ inline std::string makeEmf() {
   return b.str();
 }
 
-/// A placeable WMF of 1 x 2/3 inch (96 x 64 pixels at 96 per inch), filled like makeEmf.
-inline std::string makeWmf() {
+/// A placeable WMF of 1440 x 960 units, 1 x 2/3 inch (96 x 64 pixels at 96 per inch) unless
+/// the units per inch are given, filled like makeEmf.
+inline std::string makeWmf(std::uint16_t unitsPerInch = 1440) {
   Bytes placeable;
-  placeable.u32(0x9AC6CDD7).u16(0).i16(0).i16(0).i16(1440).i16(960).u16(1440).u32(0);
+  placeable.u32(0x9AC6CDD7).u16(0).i16(0).i16(0).i16(1440).i16(960).u16(unitsPerInch).u32(0);
   std::uint16_t checksum = 0;
   const std::string& p = placeable.str();
   for (std::size_t i = 0; i + 1 < p.size(); i += 2)
