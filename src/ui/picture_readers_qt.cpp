@@ -158,10 +158,10 @@ PictureRef readEmf(const Text& path) {
   const std::int64_t frameHeight = std::int64_t(emf.int32At(36)) - emf.int32At(28);
   const bool boundsEmpty = emf.int32At(16) <= emf.int32At(8) || emf.int32At(20) <= emf.int32At(12);
   if (frameWidth <= 0 || frameHeight <= 0) throw TolviraError(kInvalidMetafile);
-  // A frame larger than the budget is drawn at the largest size of its proportions that fits.
+  // A larger frame is drawn at the largest size of its proportions that is allowed.
   const PictureSize size =
-      fitPictureBudget(std::max(1.0, std::round(frameWidth * kPixelsPerInch / 2540.0)),
-                       std::max(1.0, std::round(frameHeight * kPixelsPerInch / 2540.0)));
+      fitDrawnPicture(std::max(1.0, std::round(frameWidth * kPixelsPerInch / 2540.0)),
+                      std::max(1.0, std::round(frameHeight * kPixelsPerInch / 2540.0)));
   const int w = size.width;
   const int h = size.height;
   // Empty bounds draw nothing (and would give libemf2svg no aspect ratio).
@@ -207,6 +207,11 @@ PictureRef readWmf(const Text& path) {
   // A placeable header with no units per inch would make libwmf divide by zero.
   if (wmf.size >= 4 && wmf.uint32At(0) == 0x9AC6CDD7 && (wmf.size < 22 || wmf.uint16At(14) == 0))
     throw TolviraError(kInvalidMetafile);
+  // libwmf allocates the largest record the header claims before it reads one: a claim past
+  // the file's own size is damage.
+  const std::size_t header = wmf.size >= 4 && wmf.uint32At(0) == 0x9AC6CDD7 ? 22 : 0;
+  if (wmf.size < header + 18 || std::uint64_t{wmf.uint32At(header + 12)} * 2 > wmf.size)
+    throw TolviraError(kInvalidMetafile);
 
   std::string svg;
   wmfStream stream{&svg, appendSvg, restartSvg};
@@ -227,8 +232,8 @@ PictureRef readWmf(const Text& path) {
       wmf_display_size(handle.api, &width, &height, kPixelsPerInch, kPixelsPerInch) != wmf_E_None ||
       width == 0 || height == 0)
     throw TolviraError(kInvalidMetafile);
-  // A size larger than the budget is drawn at the largest size of its proportions that fits.
-  const PictureSize size = fitPictureBudget(width, height);
+  // A larger size is drawn at the largest size of its proportions that is allowed.
+  const PictureSize size = fitDrawnPicture(width, height);
   device->bbox = box;
   device->width = unsigned(size.width);
   device->height = unsigned(size.height);

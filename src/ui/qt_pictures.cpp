@@ -53,9 +53,7 @@ Caches& caches() {
   static Caches c;
   static const bool registered = [] {
     initPictureResources();
-    qAddPostRoutine([] {
-      caches().named.clear();
-    });
+    qAddPostRoutine([] { caches().named.clear(); });
     return true;
   }();
   (void)registered;

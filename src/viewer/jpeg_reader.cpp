@@ -11,8 +11,8 @@
 // clang-format on
 
 #include "platform/errors.h"
-#include "viewer/picture_file.h"
 #include "viewer/picture_budget.h"
+#include "viewer/picture_file.h"
 
 namespace tolvira {
 
@@ -89,8 +89,7 @@ std::int64_t decoderBytes(const jpeg_decompress_struct& c) {
     const jpeg_component_info& comp = c.comp_info[i];
     auto roundUp = [](std::int64_t n, std::int64_t step) { return (n + step - 1) / step * step; };
     bytes += roundUp(comp.width_in_blocks, comp.h_samp_factor) *
-             roundUp(comp.height_in_blocks, comp.v_samp_factor) *
-             std::int64_t{sizeof(JBLOCK)};
+             roundUp(comp.height_in_blocks, comp.v_samp_factor) * std::int64_t{sizeof(JBLOCK)};
   }
   return bytes;
 }

@@ -19,7 +19,9 @@ std::int64_t times(std::int64_t a, std::int64_t b) {
   return a * b;
 }
 
-std::int64_t plus(std::int64_t a, std::int64_t b) { return a > kSaturated - b ? kSaturated : a + b; }
+std::int64_t plus(std::int64_t a, std::int64_t b) {
+  return a > kSaturated - b ? kSaturated : a + b;
+}
 
 }  // namespace
 
@@ -37,10 +39,9 @@ void checkPictureBudget(std::int64_t width, std::int64_t height, std::int64_t re
                      std::to_string(height) + " pixels)");
 }
 
-PictureSize fitPictureBudget(double width, double height, std::int64_t readerBytesPerPixel) {
-  const double maxPixels =
-      static_cast<double>(kPictureBudgetBytes / (kPictureBytesPerPixel + readerBytesPerPixel));
-  // Sides are ints; a side past the budget's pixels could never fit with the other side >= 1.
+PictureSize fitDrawnPicture(double width, double height) {
+  const double maxPixels = static_cast<double>(kMaxDrawnPixels);
+  // Sides are ints; a side past the pixels could never fit with the other side >= 1.
   const double maxSide = std::min(maxPixels, double(std::numeric_limits<int>::max()));
   double scale = 1;
   if (width * height > maxPixels) scale = std::sqrt(maxPixels / (width * height));

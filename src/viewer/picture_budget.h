@@ -35,9 +35,14 @@ struct PictureSize {
   int height = 0;
 };
 
-/// For pictures that can be drawn at any size (metafiles): width x height (both > 0) when its
-/// reading fits the budget, else the largest size of the same proportions that fits, each side
-/// at least 1.
-PictureSize fitPictureBudget(double width, double height, std::int64_t readerBytesPerPixel = 0);
+/// Pictures that can be drawn at any size (metafiles) are drawn with at most this many pixels:
+/// 16 megapixels, a poster of A0 at 96 pixels per inch. More would cost only time.
+inline constexpr std::int64_t kMaxDrawnPixels = std::int64_t{1} << 24;
+static_assert(kMaxDrawnPixels * kPictureBytesPerPixel <= kPictureBudgetBytes);
+
+/// The size to draw a picture of width x height (both > 0) at: its own when it has at most
+/// kMaxDrawnPixels, else the largest size of the same proportions that has, each side at
+/// least 1.
+PictureSize fitDrawnPicture(double width, double height);
 
 }  // namespace tolvira

@@ -33,13 +33,13 @@ inline constexpr std::uint32_t kRedColorRef = 0x000000FF;  // 0x00BBGGRR
 /// a red brush, its selection, a rectangle over the whole picture and the end record.
 inline std::string makeEmf(std::int32_t frameWidth = 2540, std::int32_t frameHeight = 1270) {
   Bytes b;
-  b.u32(1).u32(108);                        // EMR_HEADER, its size
-  b.i32(0).i32(0).i32(101).i32(50);         // bounds, device pixels
+  b.u32(1).u32(108);                                 // EMR_HEADER, its size
+  b.i32(0).i32(0).i32(101).i32(50);                  // bounds, device pixels
   b.i32(0).i32(0).i32(frameWidth).i32(frameHeight);  // frame, hundredths of a millimetre
-  b.u32(0x464D4520).u32(0x10000);           // " EMF", version
-  b.u32(188).u32(5).u16(2).u16(0);          // bytes, records, handles, reserved
-  b.u32(0).u32(0).u32(0);                   // no description, no palette
-  b.i32(1000).i32(1000).i32(250).i32(250);  // device pixels, millimetres
+  b.u32(0x464D4520).u32(0x10000);                    // " EMF", version
+  b.u32(188).u32(5).u16(2).u16(0);                   // bytes, records, handles, reserved
+  b.u32(0).u32(0).u32(0);                            // no description, no palette
+  b.i32(1000).i32(1000).i32(250).i32(250);           // device pixels, millimetres
   b.u32(0).u32(0).u32(0).i32(250000).i32(250000);
   b.u32(39).u32(24).u32(1).u32(0).u32(kRedColorRef).u32(0);  // EMR_CREATEBRUSHINDIRECT
   b.u32(37).u32(12).u32(1);                                  // EMR_SELECTOBJECT

@@ -134,6 +134,9 @@ TEST_F(QtPictureReaders, DamagedMetafiles) {
   const std::string wmf = test::makeWmf();
   std::string noInch = wmf;
   noInch[14] = noInch[15] = 0;
+  // A header whose largest record claims 900 MB, which libwmf would allocate.
+  std::string hugeRecord = wmf;
+  hugeRecord[22 + 15] = 0x1B;
   const struct {
     const char* name;
     std::string bytes;
@@ -145,6 +148,7 @@ TEST_F(QtPictureReaders, DamagedMetafiles) {
       {"text.wmf", "just some text\n"},
       {"short.wmf", wmf.substr(0, 30)},
       {"no_inch.wmf", noInch},
+      {"huge_record.wmf", hugeRecord},
       {"empty.wmf", ""},
   };
   for (const auto& c : cases)
@@ -179,7 +183,7 @@ TEST_F(QtPictureReaders, RasterClaimsPastTheBudgetAreRefused) {
 }
 
 // Metafiles of a few hundred bytes that claim 16384 pixels a side, or near it, are drawn at the
-// largest size of their proportions within the budget.
+// largest size of their proportions that is drawn.
 TEST_F(QtPictureReaders, MetafileClaimsAreDrawnAtABoundedSize) {
   const struct {
     const char* name;
@@ -194,7 +198,7 @@ TEST_F(QtPictureReaders, MetafileClaimsAreDrawnAtABoundedSize) {
     folder.write(c.name, c.bytes);
     const PictureRef picture = readPicture(folder.text(c.name));
     ASSERT_TRUE(picture) << c.name;
-    const PictureSize bounded = fitPictureBudget(c.width, c.height);
+    const PictureSize bounded = fitDrawnPicture(c.width, c.height);
     EXPECT_EQ(picture->width, bounded.width) << c.name;
     EXPECT_EQ(picture->height, bounded.height) << c.name;
     EXPECT_LT(bounded.width, c.width) << c.name;

@@ -130,8 +130,8 @@ TEST_F(JpegReader, HugeClaimsAreRefused) {
     bool progressive;
     int width, height;
   } cases[] = {
-      {true, 20000, 20000}, {true, 16384, 16384}, {false, 16384, 16384},
-      {false, 65500, 65500}, {true, 8192, 6144},  {false, 65500, 1300},
+      {true, 20000, 20000},  {true, 16384, 16384}, {false, 16384, 16384},
+      {false, 65500, 65500}, {true, 8192, 6144},   {false, 65500, 1300},
   };
   for (const auto& c : cases) {
     const std::string message = "Picture too large (" + std::to_string(c.width) + " x " +

@@ -34,8 +34,8 @@ TEST(PictureBudget, ClaimsPastTheBudgetAreRefused) {
       {kBudgetPixels, 1, 0, 0, true},
       {kBudgetPixels + 1, 1, 0, 0, false},
       {kBudgetPixels, 1, 0, 1, false},
-      {8192, 6144, 0, 0, true},   // 50 megapixels of a camera
-      {6000, 6000, 4, 0, true},   // a BMP or GIF with the reader's own copy
+      {8192, 6144, 0, 0, true},  // 50 megapixels of a camera
+      {6000, 6000, 4, 0, true},  // a BMP or GIF with the reader's own copy
       {16384, 16384, 0, 0, false},
       {65535, 65535, 0, 0, false},
       {kMax, kMax, 0, 0, false},
@@ -55,28 +55,34 @@ TEST(PictureBudget, ClaimsPastTheBudgetAreRefused) {
   }
 }
 
-TEST(PictureBudget, FittedSizeKeepsProportionsWithinTheBudget) {
+TEST(PictureBudget, DrawnSizeKeepsProportionsWithinItsBound) {
   const struct {
     double width, height;
-    std::int64_t perPixel;
   } cases[] = {
-      {96, 48, 0},          {16384, 16384, 0}, {16384, 16384, 4}, {1e9, 1, 0},
-      {1, 1e9, 4},          {1e12, 1e12, 0},   {40000, 30000, 0}, {kBudgetPixels, 1, 0},
-      {3, kBudgetPixels, 0},
+      {96, 48},
+      {4096, 4096},
+      {16384, 16384},
+      {1e9, 1},
+      {1, 1e9},
+      {1e12, 1e12},
+      {40000, 30000},
+      {3, 1e8},
+      {kMaxDrawnPixels, 1},
+      {kMaxDrawnPixels + 1, 1},
   };
   for (const auto& c : cases) {
-    const PictureSize size = fitPictureBudget(c.width, c.height, c.perPixel);
+    const PictureSize size = fitDrawnPicture(c.width, c.height);
     EXPECT_GE(size.width, 1);
     EXPECT_GE(size.height, 1);
-    EXPECT_NO_THROW(checkPictureBudget(size.width, size.height, c.perPixel)) << c.width;
-    if (c.width * c.height * (4 + c.perPixel) <= kPictureBudgetBytes) {
+    EXPECT_LE(std::int64_t{size.width} * size.height, kMaxDrawnPixels) << c.width;
+    EXPECT_NO_THROW(checkPictureBudget(size.width, size.height)) << c.width;
+    if (c.width * c.height <= kMaxDrawnPixels) {
       EXPECT_EQ(size.width, c.width);
       EXPECT_EQ(size.height, c.height);
     } else if (size.width > 100 && size.height > 100) {
-      // Both sides shrink alike, and nearly the whole budget is used.
+      // Both sides shrink alike, and nearly all the pixels allowed are used.
       EXPECT_NEAR(double(size.width) / size.height, c.width / c.height, 0.01);
-      EXPECT_GT(pictureReadingBytes(size.width, size.height, c.perPixel),
-                kPictureBudgetBytes * 0.99);
+      EXPECT_GT(std::int64_t{size.width} * size.height, kMaxDrawnPixels * 0.99);
     }
   }
 }
