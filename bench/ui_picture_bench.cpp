@@ -35,17 +35,6 @@ namespace {
 using test::JpegKind;
 using test::makeJpeg;
 
-// A small JPEG whose frame header claims 16384 x 16384 pixels.
-std::string claimingJpeg(bool progressive) {
-  std::string bytes = makeJpeg({16, 16, JpegKind::rgb, {1, 2, 3, 0}, progressive});
-  const std::size_t sof = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
-  for (std::size_t at : {sof + 5, sof + 7}) {
-    bytes[at] = static_cast<char>(0x40);
-    bytes[at + 1] = 0;
-  }
-  return bytes;
-}
-
 // The files, made once in a temporary folder: name -> path.
 const std::string& folder() {
   static const std::string path = [] {
@@ -56,8 +45,8 @@ const std::string& folder() {
     };
     write("claim.emf", test::makeEmf(433493, 433493));
     write("claim.wmf", test::makeWmf(9));
-    write("claim_progressive.jpg", claimingJpeg(true));
-    write("claim_baseline.jpg", claimingJpeg(false));
+    write("claim_progressive.jpg", test::makeClaimingJpeg(true, 16384, 16384));
+    write("claim_baseline.jpg", test::makeClaimingJpeg(false, 16384, 16384));
     write("camera.jpg", makeJpeg({8192, 6144, JpegKind::rgb, {40, 80, 120, 0}, false}));
     write("camera2.jpg", makeJpeg({8192, 6144, JpegKind::rgb, {90, 20, 10, 0}, false}));
     write("big.gif", test::makeGif(6000, 6000, {250, 120, 0}, {0, 0, 255}));

@@ -110,19 +110,6 @@ TEST_F(JpegReader, MissingFileOrFolderCannotBeOpened) {
   EXPECT_EQ(messageOf(folder.text("folder.jpg")), "Cannot open file " + folder.bytes("folder.jpg"));
 }
 
-// The bytes of a small JPEG whose frame header claims width x height pixels.
-std::string claimingJpeg(bool progressive, int width, int height) {
-  std::string bytes = makeJpeg({16, 16, JpegKind::rgb, {1, 2, 3, 0}, progressive});
-  const std::size_t sof = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
-  EXPECT_NE(sof, std::string::npos);
-  // SOF: marker, length (2), precision (1), height (2), width (2).
-  bytes[sof + 5] = static_cast<char>(height >> 8);
-  bytes[sof + 6] = static_cast<char>(height & 0xFF);
-  bytes[sof + 7] = static_cast<char>(width >> 8);
-  bytes[sof + 8] = static_cast<char>(width & 0xFF);
-  return bytes;
-}
-
 // Headers that claim more than the budget: refused before any pixel memory is taken. A
 // progressive file also keeps every coefficient, so it is refused at fewer pixels.
 TEST_F(JpegReader, HugeClaimsAreRefused) {
@@ -136,7 +123,7 @@ TEST_F(JpegReader, HugeClaimsAreRefused) {
   for (const auto& c : cases) {
     const std::string message = "Picture too large (" + std::to_string(c.width) + " x " +
                                 std::to_string(c.height) + " pixels)";
-    EXPECT_EQ(failure(claimingJpeg(c.progressive, c.width, c.height)), message)
+    EXPECT_EQ(failure(test::makeClaimingJpeg(c.progressive, c.width, c.height)), message)
         << c.progressive << " " << c.width;
   }
 }
