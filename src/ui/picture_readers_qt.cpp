@@ -29,8 +29,15 @@ namespace tolvira {
 namespace {
 
 constexpr const char* kInvalidMetafile = "Metafile is not valid";
-// Metafiles are read whole; no real one comes near this.
-constexpr long kMaxMetafileBytes = 256L << 20;
+constexpr const char* kMetafileTooLarge = "Metafile too large";
+// Metafiles are read whole and become SVG text of up to 17 times their size, which the
+// renderer's document takes some 7 bytes for each byte of: larger files are refused before
+// they are read.
+constexpr long kMaxMetafileBytes = 16L << 20;
+// What a byte of SVG text costs while it is rendered, counted against the picture budget.
+constexpr std::int64_t kSvgByteCost = 8;
+// SVG text that alone would take the budget.
+constexpr std::size_t kMaxSvgBytes = kPictureBudgetBytes / kSvgByteCost;
 // A metafile's physical size is shown at the desktop's usual 96 pixels per inch.
 constexpr double kPixelsPerInch = 96;
 
@@ -101,8 +108,14 @@ PictureRef readRaster(const Text& path, const char* format) {
 }
 
 // A picture of width x height, transparent where the SVG draws nothing; no SVG: all
-// transparent. The SVG is drawn over the whole picture, straight into its pixels.
-PictureRef renderSvg(const QByteArray& svg, int width, int height, const Text& path) {
+// transparent. The SVG is drawn over the whole picture, straight into its pixels; the
+// metafile's bytes are still held meanwhile.
+PictureRef renderSvg(const QByteArray& svg, int width, int height, std::size_t metafileBytes,
+                     const Text& path) {
+  if (pictureReadingBytes(width, height, 0,
+                          std::int64_t(svg.size()) * kSvgByteCost + std::int64_t(metafileBytes)) >
+      kPictureBudgetBytes)
+    throw TolviraError(kMetafileTooLarge);
   Picture picture = blankPicture(path, width, height);
   if (!svg.isEmpty()) {
     QSvgRenderer renderer(svg);
@@ -136,7 +149,7 @@ Metafile readMetafile(const Text& path) {
   if (std::fseek(f, 0, SEEK_END) != 0) throwCannotOpen(path);
   const long size = std::ftell(f);
   if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) throwCannotOpen(path);
-  if (size > kMaxMetafileBytes) throw TolviraError(kInvalidMetafile);
+  if (size > kMaxMetafileBytes) throw TolviraError(kMetafileTooLarge);
   Metafile metafile;
   metafile.size = std::size_t(size);
   metafile.bytes.assign(metafile.size + 256, 0);
@@ -165,7 +178,7 @@ PictureRef readEmf(const Text& path) {
   const int w = size.width;
   const int h = size.height;
   // Empty bounds draw nothing (and would give libemf2svg no aspect ratio).
-  if (boundsEmpty) return renderSvg({}, w, h, path);
+  if (boundsEmpty) return renderSvg({}, w, h, emf.size, path);
   generatorOptions options{};
   options.nameSpace = const_cast<char*>("");
   options.emfplus = true;
@@ -179,7 +192,7 @@ PictureRef readEmf(const Text& path) {
   const QByteArray text(svg ? svg : "", svg ? qsizetype(svgLength) : 0);
   std::free(svg);
   if (!converted) throw TolviraError(kInvalidMetafile);
-  return renderSvg(text, w, h, path);
+  return renderSvg(text, w, h, emf.size, path);
 }
 
 // libwmf's handle, destroyed on every way out.
@@ -190,13 +203,25 @@ struct WmfHandle {
   }
 };
 
-// libwmf's output stream, collecting the SVG text.
+// libwmf's output stream, collecting the SVG text up to what the budget could ever render;
+// past that it only notes that there was more.
+struct SvgText {
+  QByteArray text;
+  bool tooLong = false;
+};
 int appendSvg(char* text, void* context) {
-  static_cast<std::string*>(context)->append(text);
+  auto* svg = static_cast<SvgText*>(context);
+  const std::size_t length = std::strlen(text);
+  if (svg->tooLong || std::size_t(svg->text.size()) + length > kMaxSvgBytes)
+    svg->tooLong = true;
+  else
+    svg->text.append(text, qsizetype(length));
   return 0;
 }
 int restartSvg(void* context) {
-  static_cast<std::string*>(context)->clear();
+  auto* svg = static_cast<SvgText*>(context);
+  svg->text.clear();
+  svg->tooLong = false;
   return 0;
 }
 
@@ -213,7 +238,7 @@ PictureRef readWmf(const Text& path) {
   if (wmf.size < header + 18 || std::uint64_t{wmf.uint32At(header + 12)} * 2 > wmf.size)
     throw TolviraError(kInvalidMetafile);
 
-  std::string svg;
+  SvgText svg;
   wmfStream stream{&svg, appendSvg, restartSvg};
   WmfHandle handle;
   wmfAPI_Options options{};
@@ -239,7 +264,8 @@ PictureRef readWmf(const Text& path) {
   device->height = unsigned(size.height);
   if (wmf_play(handle.api, 0, &box) != wmf_E_None) throw TolviraError(kInvalidMetafile);
   wmf_mem_close(handle.api);
-  return renderSvg(QByteArray::fromStdString(svg), size.width, size.height, path);
+  if (svg.tooLong) throw TolviraError(kMetafileTooLarge);
+  return renderSvg(svg.text, size.width, size.height, wmf.size, path);
 }
 
 }  // namespace

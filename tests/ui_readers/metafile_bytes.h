@@ -49,8 +49,9 @@ inline std::string makeEmf(std::int32_t frameWidth = 2540, std::int32_t frameHei
 }
 
 /// A placeable WMF of 1440 x 960 units, 1 x 2/3 inch (96 x 64 pixels at 96 per inch) unless
-/// the units per inch are given, filled like makeEmf.
-inline std::string makeWmf(std::uint16_t unitsPerInch = 1440) {
+/// the units per inch are given, filled like makeEmf, then `more` small rectangles drawn over
+/// it.
+inline std::string makeWmf(std::uint16_t unitsPerInch = 1440, int more = 0) {
   Bytes placeable;
   placeable.u32(0x9AC6CDD7).u16(0).i16(0).i16(0).i16(1440).i16(960).u16(unitsPerInch).u32(0);
   std::uint16_t checksum = 0;
@@ -61,13 +62,16 @@ inline std::string makeWmf(std::uint16_t unitsPerInch = 1440) {
   placeable.u16(checksum);
 
   Bytes b;
-  b.u16(1).u16(9).u16(0x0300).u32(40).u16(1).u32(7).u16(0);  // header, 40 words in all
-  b.u32(5).u16(0x020B).i16(0).i16(0);                        // META_SETWINDOWORG
-  b.u32(5).u16(0x020C).i16(960).i16(1440);                   // META_SETWINDOWEXT
-  b.u32(7).u16(0x02FC).u16(0).u32(kRedColorRef).u16(0);      // META_CREATEBRUSHINDIRECT
-  b.u32(4).u16(0x012D).u16(0);                               // META_SELECTOBJECT
-  b.u32(7).u16(0x041B).i16(960).i16(1440).i16(0).i16(0);     // META_RECTANGLE
-  b.u32(3).u16(0);                                           // META_EOF
+  const std::uint32_t words = 40 + 7 * std::uint32_t(more);
+  b.u16(1).u16(9).u16(0x0300).u32(words).u16(1).u32(7).u16(0);  // header, its size in words
+  b.u32(5).u16(0x020B).i16(0).i16(0);                           // META_SETWINDOWORG
+  b.u32(5).u16(0x020C).i16(960).i16(1440);                      // META_SETWINDOWEXT
+  b.u32(7).u16(0x02FC).u16(0).u32(kRedColorRef).u16(0);         // META_CREATEBRUSHINDIRECT
+  b.u32(4).u16(0x012D).u16(0);                                  // META_SELECTOBJECT
+  b.u32(7).u16(0x041B).i16(960).i16(1440).i16(0).i16(0);        // META_RECTANGLE
+  for (int i = 0; i < more; ++i)
+    b.u32(7).u16(0x041B).i16(i % 900 + 10).i16(i % 1400 + 10).i16(i % 900).i16(i % 1400);
+  b.u32(3).u16(0);  // META_EOF
   return p + b.str();
 }
 

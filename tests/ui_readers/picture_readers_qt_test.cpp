@@ -208,6 +208,17 @@ TEST_F(QtPictureReaders, MetafileClaimsAreDrawnAtABoundedSize) {
   }
 }
 
+// Metafiles whose drawing would take more than the budget: a file past the size any real one
+// has, and one of 200,000 records, whose SVG text alone would take most of the budget.
+TEST_F(QtPictureReaders, MetafilesPastTheBudgetAreRefused) {
+  EXPECT_EQ(failure("long.emf", test::makeEmf() + std::string(17 << 20, '\0')),
+            "Metafile too large");
+  EXPECT_EQ(failure("busy.wmf", test::makeWmf(1440, 200000)), "Metafile too large");
+  // The same drawing with fewer records shows.
+  folder.write("fine.wmf", test::makeWmf(1440, 1000));
+  EXPECT_EQ(readPicture(folder.text("fine.wmf"))->width, 96);
+}
+
 // 6000 x 6000 pixels, 144 MB of them: more than Qt's default allocation limit, within the
 // budget.
 TEST_F(QtPictureReaders, LargeBmpAndGifShow) {
