@@ -30,9 +30,9 @@ namespace {
 
 constexpr const char* kInvalidMetafile = "Metafile is not valid";
 constexpr const char* kMetafileTooLarge = "Metafile too large";
-// Metafiles are read whole and become SVG text of up to 17 times their size, which the
-// renderer's document takes some 7 bytes for each byte of: larger files are refused before
-// they are read.
+// Metafiles are read whole and become SVG text of up to 17 times their size, and the
+// renderer's document takes some 7 bytes for each byte of that: a larger file is refused
+// before it is read.
 constexpr long kMaxMetafileBytes = 16L << 20;
 // What a byte of SVG text costs while it is rendered, counted against the picture budget.
 constexpr std::int64_t kSvgByteCost = 8;
@@ -102,7 +102,8 @@ PictureRef readRaster(const Text& path, const char* format) {
     if (image.isNull()) throw TolviraError("Out of memory");
     image.fill(0);
   }
-  if (!reader.read(&image)) throw TolviraError(reader.errorString().toStdString());
+  if (!reader.read(&image) || image.isNull())
+    throw TolviraError(reader.errorString().toStdString());
   checkPictureBudget(image.width(), image.height(), kQtReaderBytesPerPixel);
   return pictureFromImage(image, path);
 }
