@@ -50,6 +50,8 @@ const std::string& folder() {
     write("camera.jpg", makeJpeg({8192, 6144, JpegKind::rgb, {40, 80, 120, 0}, false}));
     write("camera2.jpg", makeJpeg({8192, 6144, JpegKind::rgb, {90, 20, 10, 0}, false}));
     write("big.gif", test::makeGif(6000, 6000, {250, 120, 0}, {0, 0, 255}));
+    // The largest JPEG within the budget.
+    write("largest.jpg", makeJpeg({10000, 7700, JpegKind::rgb, {40, 80, 120, 0}, false}));
     {
       int argc = 1;
       char name[] = "bench";
@@ -60,7 +62,11 @@ const std::string& folder() {
         QGuiApplication app(argc, argv);
         QImage image(6000, 6000, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        _exit(image.save(QString::fromStdString(f + "/big.bmp"), "bmp") ? 0 : 1);
+        if (!image.save(QString::fromStdString(f + "/big.bmp"), "bmp")) _exit(1);
+        // The largest BMP within the budget: Qt's reader keeps its own copy.
+        image = QImage(6200, 6300, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        _exit(image.save(QString::fromStdString(f + "/largest.bmp"), "bmp") ? 0 : 1);
       }
       waitpid(child, nullptr, 0);
     }
@@ -132,6 +138,10 @@ BENCHMARK_CAPTURE(Peak, two_jpegs_of_50_megapixels,
 BENCHMARK_CAPTURE(Peak, bmp_6000_square, std::vector<std::string>{"big.bmp"})->Iterations(1);
 BENCHMARK_CAPTURE(Peak, gif_6000_square, std::vector<std::string>{"big.gif"})->Iterations(1);
 BENCHMARK_CAPTURE(Peak, gif_then_bmp_6000_square, std::vector<std::string>{"big.gif", "big.bmp"})
+    ->Iterations(1);
+// The worst the viewer meets: the largest picture shown while the largest reading runs.
+BENCHMARK_CAPTURE(Peak, largest_jpeg_then_largest_bmp,
+                  std::vector<std::string>{"largest.jpg", "largest.bmp"})
     ->Iterations(1);
 BENCHMARK_CAPTURE(Peak, jpeg_50_megapixels_then_emf_claim,
                   std::vector<std::string>{"camera.jpg", "claim.emf"})

@@ -94,7 +94,8 @@ PictureRef readRaster(const Text& path, const char* format) {
   if (size.isValid()) checkPictureBudget(size.width(), size.height(), kQtReaderBytesPerPixel);
   // A reader that decodes into the image it is given (BMP's does, when size and format match)
   // finds it filled: what a damaged or skipping file never writes is defined, index 0 or
-  // transparent black.
+  // transparent black. (ICO's reader names a format but makes an image of its own, of at most
+  // 256 x 256; GIF's names none and fills its own.)
   QImage image;
   const QImage::Format decoded = reader.imageFormat();
   if (size.isValid() && decoded != QImage::Format_Invalid) {
