@@ -76,8 +76,19 @@ PictureRef pictureFromImage(const QImage& image, const Text& path) {
   return std::make_shared<const Picture>(std::move(picture));
 }
 
+// Qt's 32-bit pixels (0xAARRGGBB in native order: B, G, R, A in memory here) reordered to
+// R, G, B, A where they are; opaque when the format has no alpha.
+void toRgbaInPlace(std::vector<std::uint8_t>& pixels, bool opaque) {
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "Qt's 32-bit pixels are taken as B, G, R, A");
+  for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
+    std::swap(pixels[at], pixels[at + 2]);
+    if (opaque) pixels[at + 3] = 255;
+  }
+}
+
 // Qt's readers keep their own image beside the picture's RGBA pixels: at most 4 bytes a pixel
-// in these formats.
+// in these formats. (BMP's 32-bit pixels are decoded in place; they are counted all the same,
+// since the reader may yet make an image of its own.)
 constexpr std::int64_t kQtReaderBytesPerPixel = 4;
 
 // GIF, BMP and ICO: the format named by the extension, never guessed from the content. The
@@ -98,6 +109,27 @@ PictureRef readRaster(const Text& path, const char* format) {
   // 256 x 256; GIF's names none and fills its own.)
   QImage image;
   const QImage::Format decoded = reader.imageFormat();
+  if (size.isValid() && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32)) {
+    // 32-bit pixels are decoded straight into the picture's own, blank, memory and reordered
+    // there: no second copy.
+    Picture picture = blankPicture(path, size.width(), size.height());
+    image = QImage(picture.rgba.data(), size.width(), size.height(),
+                   qsizetype(size.width()) * kPictureBytesPerPixel, decoded);
+    if (!reader.read(&image) || image.isNull())
+      throw TolviraError(reader.errorString().toStdString());
+    const bool inPlace = image.constBits() == picture.rgba.data();
+    if (inPlace && image.format() == decoded) {
+      toRgbaInPlace(picture.rgba, decoded == QImage::Format_RGB32);
+      return std::make_shared<const Picture>(std::move(picture));
+    }
+    // The reader made an image of its own after all, or changed the format of ours: converted
+    // like any other, from an image that owns its pixels.
+    checkPictureBudget(image.width(), image.height(), kQtReaderBytesPerPixel);
+    const QImage own = inPlace ? image.copy() : image;
+    image = QImage();
+    picture = Picture();
+    return pictureFromImage(own, path);
+  }
   if (size.isValid() && decoded != QImage::Format_Invalid) {
     image = QImage(size, decoded);
     if (image.isNull()) throw TolviraError("Out of memory");

@@ -83,6 +83,16 @@ TEST_F(QtPictureReaders, RasterFormatsReadBack) {
   }
 }
 
+// A BMP with an alpha channel keeps it, each pixel's colour as stored.
+TEST_F(QtPictureReaders, BmpWithAlpha) {
+  folder.write("alpha.bmp", test::makeAlphaBmp({{250, 120, 0, 200}, {0, 0, 255, 128}}));
+  const PictureRef picture = readPicture(folder.text("alpha.bmp"));
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, 2);
+  EXPECT_EQ(pixel(*picture, 0, 0), (std::array<int, 4>{250, 120, 0, 200}));
+  EXPECT_EQ(pixel(*picture, 1, 0), (std::array<int, 4>{0, 0, 255, 128}));
+}
+
 TEST_F(QtPictureReaders, ExtensionCaseIgnored) {
   folder.write("UP.GIF", test::makeGif(3, 2, {0, 255, 0}, {0, 255, 0}));
   EXPECT_EQ(readPicture(folder.text("UP.GIF"))->width, 3);
