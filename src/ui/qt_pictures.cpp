@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <deque>
 
 #include "ui/qt_text.h"
 
@@ -37,30 +36,16 @@ QPixmap renderSvg(const QString& name, QSize size, qreal ratio) {
 }
 
 QPixmap fromPixels(const Picture& picture, QSize size) {
-  const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * 4;
-  if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() < bytes) return {};
-  const QImage image(picture.rgba.data(), picture.width, picture.height,
-                     qsizetype{picture.width} * 4, QImage::Format_RGBA8888);
+  const QImage image = pictureImage(picture);
+  if (image.isNull()) return {};
   QPixmap pixmap = QPixmap::fromImage(image);  // copies the pixels
   if (!size.isEmpty() && size != pixmap.size())
     pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return pixmap;
 }
 
-// Pictures read from files can be large and short-lived: only the last few stay cached, and an
-// entry holds the picture weakly so that a new picture at a reused address is never mistaken
-// for it.
-struct PixelEntry {
-  std::weak_ptr<const Picture> picture;
-  const Picture* address;
-  QSize size;
-  QPixmap pixmap;
-};
-constexpr std::size_t kPixelCacheSize = 8;
-
 struct Caches {
   QHash<QString, QPixmap> named;
-  std::deque<PixelEntry> recent;
 };
 
 // Pixmaps must not outlive the application object: the caches empty when it goes.
@@ -68,10 +53,7 @@ Caches& caches() {
   static Caches c;
   static const bool registered = [] {
     initPictureResources();
-    qAddPostRoutine([] {
-      caches().named.clear();
-      caches().recent.clear();
-    });
+    qAddPostRoutine([] { caches().named.clear(); });
     return true;
   }();
   (void)registered;
@@ -98,14 +80,14 @@ QPixmap pixmapFor(const PictureRef& picture, QSize size) {
     return *it;
   }
 
-  std::deque<PixelEntry>& recent = caches().recent;
-  for (const PixelEntry& e : recent)
-    if (e.address == picture.get() && e.size == size && e.picture.lock() == picture)
-      return e.pixmap;
-  QPixmap pixmap = fromPixels(*picture, size);
-  recent.push_front({picture, picture.get(), size, pixmap});
-  if (recent.size() > kPixelCacheSize) recent.pop_back();
-  return pixmap;
+  return fromPixels(*picture, size);
+}
+
+QImage pictureImage(const Picture& picture) {
+  const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * 4;
+  if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() < bytes) return {};
+  return QImage(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
+                QImage::Format_RGBA8888);
 }
 
 QIcon iconFor(const PictureRef& picture, QSize size) {

@@ -65,13 +65,15 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
       painter.drawPixmap(0, 0, pixmapFor(picture_));
     return;
   }
-  const QPixmap natural = pixmapFor(picture_);
+  // The picture's own pixels, drawn without a copy of them: no pixmap of the whole picture is
+  // kept beside them.
+  const QImage natural = pictureImage(*picture_);
   if (natural.isNull()) return;
   const PictureSpan span =
       pictureSpan(natural.size(), stretch_ ? size() : natural.size(), event->rect());
   if (span.source.isEmpty()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
-  painter.drawPixmap(span.target, natural, QRectF(span.source));
+  painter.drawImage(span.target, natural, QRectF(span.source));
 }
 
 ImageAdapter::ImageAdapter(TImage& model, QWidget* parent)

@@ -12,8 +12,8 @@
 // clang-format on
 
 #include "platform/errors.h"
+#include "viewer/picture_budget.h"
 #include "viewer/picture_file.h"
-#include "viewer/picture_readers.h"
 
 namespace tolvira {
 
@@ -79,6 +79,22 @@ bool startDecoding(Decoder& d, std::FILE* file) {
   return true;
 }
 
+// What libjpeg itself allocates for the picture, known after the header. A file of several
+// scans (every progressive one) keeps the coefficients of the whole picture, 64 of 2 bytes per
+// block of each component; the stages between keep a few rows, generously counted.
+std::int64_t decoderBytes(const jpeg_decompress_struct& c) {
+  const bool wholePicture = c.progressive_mode || c.comps_in_scan < c.num_components;
+  std::int64_t bytes = std::int64_t{c.image_width} * c.num_components * 4 * DCTSIZE * 4;
+  if (!wholePicture) return bytes;
+  for (int i = 0; i < c.num_components; ++i) {
+    const jpeg_component_info& comp = c.comp_info[i];
+    auto roundUp = [](std::int64_t n, std::int64_t step) { return (n + step - 1) / step * step; };
+    bytes += roundUp(comp.width_in_blocks, comp.h_samp_factor) *
+             roundUp(comp.height_in_blocks, comp.v_samp_factor) * std::int64_t{sizeof(JBLOCK)};
+  }
+  return bytes;
+}
+
 // Checked between the header and the decoding, before libjpeg allocates for the picture.
 bool beginOutput(Decoder& d) {
   if (setjmp(d.errors.jump)) return false;
@@ -141,7 +157,10 @@ PictureRef readJpeg(const Text& path) {
   PictureFile file = openPictureFile(path);
   Decoder d;
   if (!startDecoding(d, file.get())) throwDecodeError(d);
-  checkPictureSize(d.cinfo.image_width, d.cinfo.image_height);
+  checkPictureBudget(d.cinfo.image_width, d.cinfo.image_height, 0, decoderBytes(d.cinfo));
+  // Should libjpeg ever want more than counted, it fails ("Backing store not supported")
+  // rather than take it.
+  d.cinfo.mem->max_memory_to_use = kPictureBudgetBytes;
   if (!beginOutput(d)) throwDecodeError(d);
   const int components = d.cinfo.output_components;
   if (components != 1 && components != 3 && components != 4)

@@ -1,7 +1,6 @@
 #include "viewer/picture_readers.h"
 
 #include <map>
-#include <string>
 
 #include "platform/errors.h"
 #include "viewer/jpeg_reader.h"
@@ -50,12 +49,6 @@ void registerPictureReader(const Text& extension, PictureReader reader) {
     registry()[lowered] = std::move(reader);
   else
     registry().erase(lowered);
-}
-
-void checkPictureSize(std::int64_t width, std::int64_t height) {
-  if (height == 0 || width <= kMaxPicturePixels / height) return;
-  throw TolviraError("Picture too large (" + std::to_string(width) + " x " +
-                     std::to_string(height) + " pixels)");
 }
 
 }  // namespace tolvira

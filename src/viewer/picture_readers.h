@@ -3,7 +3,6 @@
 // jpg and jpeg with libjpeg here; gif, bmp, ico, emf and wmf with readers the front end
 // registers at start-up (they need Qt, which the core does not use).
 
-#include <cstdint>
 #include <functional>
 
 #include "platform/text.h"
@@ -27,13 +26,5 @@ void registerPictureReader(const Text& extension, PictureReader reader);
 /// The extension of the file name in path without its dot, as written; empty when the name has
 /// no dot.
 Text pictureExtension(const Text& path);
-
-/// Pictures with more pixels than this are refused before their pixels are read: a file of a
-/// few bytes can claim a size whose pixels would exhaust memory.
-inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
-
-/// Raises "Picture too large (%d x %d pixels)" when width x height (both >= 0) passes
-/// kMaxPicturePixels.
-void checkPictureSize(std::int64_t width, std::int64_t height);
 
 }  // namespace tolvira

@@ -65,6 +65,19 @@ class PicturesTest : public QObject {
     const PictureRef shortOne = std::make_shared<const Picture>(Picture{U"", 2, 2, {1, 2, 3, 4}});
     QVERIFY(pixmapFor(shortOne).isNull());
   }
+
+  void theViewerReadsPixelsInPlace() {
+    // The image the viewer paints from is the picture's own memory, not a copy of it.
+    const PictureRef picture =
+        std::make_shared<const Picture>(Picture{U"", 2, 1, {255, 0, 0, 255, 0, 0, 255, 128}});
+    const QImage image = pictureImage(*picture);
+    QCOMPARE(image.size(), QSize(2, 1));
+    QCOMPARE(static_cast<const void*>(image.constBits()),
+             static_cast<const void*>(picture->rgba.data()));
+    QCOMPARE(image.pixelColor(1, 0), QColor(0, 0, 255, 128));
+    QVERIFY(pictureImage(Picture{U"", 2, 2, {1, 2, 3, 4}}).isNull());
+    QVERIFY(pictureImage(*namedPicture(U"tolvira", 16, 16)).isNull());
+  }
 };
 
 static test::RegisterTest<PicturesTest> registered;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,42 @@ class ViewerWindowTest : public QObject {
       QCOMPARE(on.zoomButton(*b)->size(), QSize(25, 25));
       QVERIFY(!on.zoomButton(*b)->icon().isNull());
     }
+  }
+
+  void aPictureTooLargeLeavesTheShownOne() {
+    // A BMP whose header claims 16384 x 16384 pixels, beside the picture of 40 x 30.
+    std::vector<std::string> errors;  // outlives the window, whose error box fills it
+    RunningMainWindow w({});
+    QImage small(7, 5, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const std::string hugePath = w.folder() + "/huge.bmp";
+    QVERIFY(small.save(QString::fromStdString(hugePath), "BMP"));
+    {
+      std::fstream huge(hugePath, std::ios::in | std::ios::out | std::ios::binary);
+      const char side[4] = {0, 0x40, 0, 0};  // 16384, little-endian
+      huge.seekp(18);
+      huge.write(side, 4);
+      huge.write(side, 4);
+    }
+    ViewerOn on(w);
+    Application().errorBoxHandler = [&](const Text&, const Text& message) {
+      errors.push_back(toUtf8(message));
+    };
+    QAbstractItemModel* rows = w.ui().grid()->view()->model();
+    QCOMPARE(rows->rowCount(), 2);
+    const int hugeRow = rows->index(0, 0).data().toString() == "huge" ? 0 : 1;
+    on.clickRow(1 - hugeRow);
+    PictureWidget* image = on.viewerAdapter<ImageAdapter>(Form2->Image1)->pictureWidget();
+    const PictureRef shown = Form2->Image1.picture();
+    QCOMPARE(image->size(), QSize(40, 30));
+
+    on.clickRow(hugeRow);
+    QCOMPARE(errors, std::vector<std::string>{"Picture too large (16384 x 16384 pixels)"});
+    QCOMPARE(Form2->Image1.picture(), shown);
+    QCOMPARE(image->picture(), shown);
+    QCOMPARE(image->size(), QSize(40, 30));
+    QCOMPARE(on.viewerAdapter<LabelAdapter>(Form2->Label1)->label()->text(),
+             QString::fromStdString(on.path));
   }
 
   void theScrollBoxFollowsTheZoomedPicture() {

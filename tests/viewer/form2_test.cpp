@@ -171,6 +171,7 @@ TEST_F(Form2, AFailedLoadKeepsPictureCaptionAndPath) {
   zoomIn();
   const PictureRef shown = form.Image1.picture();
   folder.write("bad.jpg", "not a picture");
+  folder.write("huge.jpg", test::makeClaimingJpeg(true, 16384, 16384));
   const struct {
     Text path;
     std::string message;
@@ -178,6 +179,7 @@ TEST_F(Form2, AFailedLoadKeepsPictureCaptionAndPath) {
       {folder.text("notes.txt"), "Unknown picture file extension (.txt)"},
       {folder.text("gone.jpg"), "Cannot open file " + folder.bytes("gone.jpg")},
       {folder.text("bad.jpg"), "Not a JPEG file: starts with 0x6e 0x6f"},
+      {folder.text("huge.jpg"), "Picture too large (16384 x 16384 pixels)"},
   };
   for (const auto& f : failures) {
     try {

@@ -55,4 +55,16 @@ std::string makeJpeg(const JpegSpec& spec) {
   return bytes;
 }
 
+std::string makeClaimingJpeg(bool progressive, int width, int height) {
+  std::string bytes = makeJpeg({16, 16, JpegKind::rgb, {1, 2, 3, 0}, progressive});
+  const std::size_t sof = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
+  if (sof == std::string::npos) std::abort();
+  // SOF: marker, length (2), precision (1), height (2), width (2).
+  bytes[sof + 5] = static_cast<char>(height >> 8);
+  bytes[sof + 6] = static_cast<char>(height & 0xFF);
+  bytes[sof + 7] = static_cast<char>(width >> 8);
+  bytes[sof + 8] = static_cast<char>(width & 0xFF);
+  return bytes;
+}
+
 }  // namespace tolvira::test

@@ -26,4 +26,8 @@ struct JpegSpec {
 /// The bytes of a JPEG file (quality 95).
 std::string makeJpeg(const JpegSpec& spec);
 
+/// The bytes of a 16 x 16 JPEG whose frame header claims width x height pixels (at most 65535
+/// each).
+std::string makeClaimingJpeg(bool progressive, int width, int height);
+
 }  // namespace tolvira::test

@@ -105,17 +105,34 @@ TEST_F(JpegReader, MissingFileOrFolderCannotBeOpened) {
             "Cannot open file " + folder.bytes("folder.jpg"));
 }
 
-// A header that claims 20000 x 20000 pixels: refused before any pixel memory is taken.
-TEST_F(JpegReader, HugePictureIsRefused) {
-  std::string bytes = makeJpeg({16, 16, JpegKind::rgb, {1, 2, 3, 0}, true});
-  const std::size_t sof = bytes.find("\xFF\xC2");
-  ASSERT_NE(sof, std::string::npos);
-  // SOF: marker, length (2), precision (1), height (2), width (2).
-  for (std::size_t at : {sof + 5, sof + 7}) {
-    bytes[at] = static_cast<char>(20000 >> 8);
-    bytes[at + 1] = static_cast<char>(20000 & 0xFF);
+// Headers that claim more than the budget: refused before any pixel memory is taken. A
+// progressive file also keeps every coefficient, so it is refused at fewer pixels.
+TEST_F(JpegReader, HugeClaimsAreRefused) {
+  const struct {
+    bool progressive;
+    int width, height;
+  } cases[] = {
+      {true, 20000, 20000},  {true, 16384, 16384}, {false, 16384, 16384},
+      {false, 65500, 65500}, {true, 8192, 6144},   {false, 65500, 1300},
+  };
+  for (const auto& c : cases) {
+    const std::string message = "Picture too large (" + std::to_string(c.width) + " x " +
+                                std::to_string(c.height) + " pixels)";
+    EXPECT_EQ(failure(test::makeClaimingJpeg(c.progressive, c.width, c.height)), message)
+        << c.progressive << " " << c.width;
   }
-  EXPECT_EQ(failure(bytes), "Picture too large (20000 x 20000 pixels)");
+}
+
+// A current camera's picture, 50 megapixels, shows.
+TEST_F(JpegReader, FiftyMegapixelsShow) {
+  folder.write("big.jpg", makeJpeg({8192, 6144, JpegKind::rgb, {40, 80, 120, 0}, false}));
+  const PictureRef picture = readJpeg(folder.text("big.jpg"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 8192);
+  EXPECT_EQ(picture->height, 6144);
+  const std::size_t last = picture->rgba.size() - 4;
+  EXPECT_NEAR(picture->rgba[last], 40, 6);
+  EXPECT_NEAR(picture->rgba[last + 2], 120, 6);
 }
 
 }  // namespace

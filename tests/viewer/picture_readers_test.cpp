@@ -85,13 +85,5 @@ TEST_F(PictureReaders, JpegByEitherExtension) {
             "Cannot open file " + folder.bytes("gone.jpeg"));
 }
 
-TEST(PictureSize, BoundOnPixels) {
-  EXPECT_NO_THROW(checkPictureSize(1 << 14, 1 << 14));
-  EXPECT_NO_THROW(checkPictureSize(0, 0));
-  EXPECT_NO_THROW(checkPictureSize(kMaxPicturePixels, 1));
-  EXPECT_THROW(checkPictureSize(kMaxPicturePixels + 1, 1), TolviraError);
-  EXPECT_THROW(checkPictureSize(65535, 65535), TolviraError);
-}
-
 }  // namespace
 }  // namespace tolvira
