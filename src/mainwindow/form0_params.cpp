@@ -33,7 +33,7 @@ void TForm0::b_openClick(TComponent*) {
 // who sees the tabs as icons and the controls by what the help line says of them.
 Text TForm0::visibleName(std::u32string_view control) const {
   const auto* c = dynamic_cast<const TControl*>(findComponent(Text(control)));
-  const Text own = c ? tolvira::gethelp(helpTable, c, false) : Text{};
+  Text own = c ? tolvira::gethelp(helpTable, c, false) : Text{};
   if (own.empty()) return {};
   for (const TWinControl* p = c->parent(); p; p = p->parent())
     if (dynamic_cast<const TTabSheet*>(p)) {

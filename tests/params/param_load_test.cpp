@@ -304,7 +304,7 @@ TEST_F(LoadTest, TheDriveLineNamesTheOneDriveByItsFirstCharacter) {
 // and a drive path on line 40. The folder stays and every line after them loads.
 TEST_F(LoadTest, AFileOfTheOriginalPlatformLoadsPastItsDriveAndFolder) {
   std::vector<std::string> lines(85, "0");
-  const auto set = [&lines](int n, std::string v) { lines[static_cast<std::size_t>(n - 1)] = v; };
+  const auto set = [&lines](int n, const std::string& v) { lines[static_cast<std::size_t>(n - 1)] = v; };
   for (int n = 1; n <= 9; ++n) set(n, "");
   set(1, "pic_name");
   set(2, "pic_fdate");

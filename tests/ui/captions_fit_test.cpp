@@ -79,7 +79,8 @@ std::optional<Room> roomOf(const QWidget& widget, QString& text) {
     const QRect room = label->contentsRect();
     if (label->wordWrap()) {  // wrapped: the lines must fit its height
       const QRect lines =
-          label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), text);
+          label->fontMetrics().boundingRect(
+              room, static_cast<int>(Qt::TextWordWrap | label->alignment()), text);
       return Room{lines.height(), room.height()};
     }
     return Room{label->fontMetrics().horizontalAdvance(text), room.width()};

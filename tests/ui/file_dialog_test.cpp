@@ -19,7 +19,7 @@ namespace tolvira {
 namespace {
 
 // Answers the next file dialog that opens, once it is on the screen.
-void answerNextDialog(std::function<void(QFileDialog&)> answer) {
+void answerNextDialog(const std::function<void(QFileDialog&)>& answer) {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -259,7 +259,8 @@ TEST_F(QtPictureReaders, PixelsNoRunWritesAreDefined) {
   };
   for (const auto& c : cases) {
     folder.write(std::string(c.name) + ".bmp", test::makeRle8Bmp(4, 3, c.runs));
-    const std::string message = messageOf(folder.text(std::string(c.name) + ".bmp"));
+    const std::string message =
+        messageOf([&] { readPicture(folder.text(std::string(c.name) + ".bmp")); });
     if (!message.empty()) continue;  // refusing a damaged file is sound too
     const PictureRef picture = readPicture(folder.text(std::string(c.name) + ".bmp"));
     std::string rows;
