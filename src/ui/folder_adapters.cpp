@@ -77,8 +77,7 @@ std::vector<FolderListEntry> folderListEntries(const Text& directory,
 std::vector<Text> readSubfolders(const Text& folder) {
   std::vector<Text> names;
   try {
-    for (const FolderEntry& e : listFolder(folder))
-      if (e.isFolder && !e.hidden) names.push_back(e.name);
+    names = listSubfolders(folder);
   } catch (const InOutError&) {
     // The platform's folder list searches with FindFirst, which simply finds nothing here.
     names.clear();
