@@ -10,15 +10,20 @@
 namespace tolvira {
 
 void TForm0::fillComposerRow(int row, ComposerRow& out) const {
-  const std::vector<Text>& cells = ListView1.item(row).subItems();
+  const Text& listedName = listedNameOf(row);
   out.folder = DirectoryListBox1.directory();
-  out.baseName = cells[kBaseNameItem];
-  out.extension = cells[kExtensionItem];
+  cutName(listedName, out.baseName, out.extension);
   // The own file is the name the listing gave, never one composed from the cut: the cut trims
   // the extension, so "a. txt" would otherwise reach "a.txt".
   out.ownPath = out.folder;
   if (out.ownPath.empty() || out.ownPath.back() != U'/') out.ownPath.push_back(U'/');
-  out.ownPath.append(cells[kListedNameItem]);
+  out.ownPath.append(listedName);
+}
+
+const Text& TForm0::listedNameOf(int row) const {
+  static const Text none;
+  const auto* gridRow = dynamic_cast<const GridRow*>(&ListView1.item(row));
+  return gridRow ? gridRow->listedName() : none;
 }
 
 Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {
@@ -29,7 +34,7 @@ Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {
 }
 
 Text TForm0::getoldname(int row) const {
-  return joinPath(DirectoryListBox1.directory(), ListView1.item(row).subItems()[kListedNameItem]);
+  return joinPath(DirectoryListBox1.directory(), listedNameOf(row));
 }
 
 }  // namespace tolvira

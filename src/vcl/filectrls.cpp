@@ -18,31 +18,31 @@ void TFileListBox::setDirectory(const Text& directory) {
     changed();
     return;
   }
-  std::vector<Text> names = readNames ? readNames(directory, mask_) : items_;
+  std::vector<Text> names = readNames ? readNames(directory, mask_) : *items_;
   directory_ = directory;
   setItems(std::move(names));
 }
 
 const std::vector<Text>& TFileListBox::items() {
   if (!opened_) read();
-  return items_;
+  return *items_;
 }
 
 void TFileListBox::read() {
   opened_ = true;
-  setItems(readNames ? readNames(directory_, mask_) : items_);
+  setItems(readNames ? readNames(directory_, mask_) : *items_);
 }
 
 void TFileListBox::setItems(std::vector<Text> names) {
   opened_ = true;
-  items_ = std::move(names);
+  items_ = std::make_shared<const std::vector<Text>>(std::move(names));
   itemIndex_ = -1;
   changed();
   fire(OnChange, this);
 }
 
 void TFileListBox::setItemIndex(int index) {
-  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  if (index < -1 || index >= static_cast<int>(items_->size())) index = -1;
   assign(itemIndex_, index);
 }
 
@@ -50,7 +50,7 @@ Text TFileListBox::fileName() const {
   if (itemIndex_ < 0) return {};
   Text path = directory_;
   if (path.empty() || path.back() != U'/') path += U'/';
-  return path + items_[static_cast<std::size_t>(itemIndex_)];
+  return path + (*items_)[static_cast<std::size_t>(itemIndex_)];
 }
 
 void TDirectoryListBox::setDirectory(const Text& folder) {

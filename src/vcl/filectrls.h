@@ -3,6 +3,7 @@
 // code's: it supplies the hooks.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "vcl/control.h"
@@ -28,6 +29,8 @@ class TFileListBox : public TControl {
   /// The names. The first request reads the folder, as the platform's list does when it first
   /// comes into use; until then a new mask or folder is only stored.
   const std::vector<Text>& items();
+  /// The names of the last reading as one list that no later reading changes.
+  std::shared_ptr<const std::vector<Text>> sharedItems() const { return items_; }
   /// Reads the folder now through readNames (without it, keeps the names) and ends as every
   /// reading does, with setItems.
   void read();
@@ -46,7 +49,7 @@ class TFileListBox : public TControl {
  private:
   Text mask_ = U"*.*";
   Text directory_;
-  std::vector<Text> items_;
+  std::shared_ptr<const std::vector<Text>> items_ = std::make_shared<std::vector<Text>>();
   int itemIndex_ = -1;
   bool opened_ = false;
 };

@@ -60,6 +60,16 @@ TEST_F(FileChain, AnotherMaskReadsAgainAndTheSameMaskReadsNothing) {
   EXPECT_EQ(log, (std::vector<std::string>{"read /home ?.txt", "files changed"}));
 }
 
+TEST_F(FileChain, AReadingsSharedNamesStayAsTheyWereAfterTheNextReading) {
+  files.items();
+  const auto first = files.sharedItems();
+  tree[U"/home"] = {U"z.txt"};
+  files.setMask(U"*.txt");
+  EXPECT_EQ(*first, (std::vector<Text>{U"a.txt", U"b.txt"}));
+  EXPECT_EQ(files.items(), (std::vector<Text>{U"z.txt"}));
+  EXPECT_EQ(files.sharedItems().get(), &files.items());
+}
+
 TEST_F(FileChain, AnotherFolderIsEnteredThenReadThenTheFolderListReports) {
   files.items();
   log.clear();
