@@ -1,6 +1,7 @@
 #include "mainwindow/grid_row.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
@@ -104,6 +105,20 @@ void appendColumn(Text& out, int column, const Text& name, const RowFacts& facts
   }
 }
 
+// sortedPlaces, without the sort when the keys come in order already: the file list's order of
+// whole names is mostly the order of their base names too.
+std::vector<std::size_t> placesInOrder(const std::vector<std::u32string_view>& keys,
+                                       bool lengthFirst) {
+  const auto before = [lengthFirst](std::u32string_view a, std::u32string_view b) {
+    if (lengthFirst && a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+  };
+  if (!std::is_sorted(keys.begin(), keys.end(), before)) return sortedPlaces(keys, lengthFirst);
+  std::vector<std::size_t> places(keys.size());
+  std::iota(places.begin(), places.end(), std::size_t{0});
+  return places;
+}
+
 }  // namespace
 
 RowFacts rowFacts(const FileFacts& facts) {
@@ -203,7 +218,7 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
     for (std::size_t i = 0, start = 0; i < n; start = ends[i++])
       keys.push_back(all.substr(start, ends[i] - start));
   }
-  return sortedPlaces(keys, column == kSizeColumn);
+  return placesInOrder(keys, column == kSizeColumn);
 }
 
 Text rankText(std::size_t k) { return Text(1, static_cast<char32_t>(k)); }

@@ -96,6 +96,13 @@ TEST(GridOrder, OfRowsIsTheOrderOfTheirColumnTexts) {
       texts.push_back(GridRow(list, names[i], facts[i], column, 0).column(column));
     EXPECT_EQ(gridOrder(column, names, facts), gridOrder(column, texts)) << column;
   }
+  // Rows whose texts come in order need no sort; sizes past 10 digits are not in order by their
+  // character codes alone.
+  const std::vector<Text> two = {U"a.txt", U"b.txt"};
+  EXPECT_EQ(gridOrder(0, two, {seen(2, kStamp), seen(1, kStamp)}),
+            (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(gridOrder(kSizeColumn, two, {seen(10000000000, kStamp), seen(9999999999, kStamp)}),
+            (std::vector<std::size_t>{1, 0}));
 }
 
 class RowsTest : public GridTest {};
