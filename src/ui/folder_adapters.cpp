@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/filesys.h"
@@ -133,8 +134,10 @@ void DirectoryListAdapter::sync() {
   if (filled_ && directory == shown_) return;
   filled_ = true;
   shown_ = directory;
-  list_->setEntries(folderListEntries(
-      directory, directory.empty() ? std::vector<Text>{} : readSubfolders(directory)));
+  std::optional<std::vector<Text>> subfolders =
+      static_cast<TDirectoryListBox&>(model()).takeSubfolders();
+  if (!subfolders) subfolders = directory.empty() ? std::vector<Text>{} : readSubfolders(directory);
+  list_->setEntries(folderListEntries(directory, std::move(*subfolders)));
 }
 
 DriveComboAdapter::DriveComboAdapter(TDriveComboBox& model, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "vcl/filectrls.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -58,9 +59,26 @@ void TDirectoryListBox::setDirectory(const Text& folder) {
   Text entered = enterFolder ? enterFolder(folder) : folder;
   if (entered == directory_) return;
   directory_ = std::move(entered);
+  offered_.reset();
+  // The file list reads first, so that its reading can offer the subfolders to the observer.
+  try {
+    if (fileList_) fileList_->setDirectory(directory_);
+  } catch (...) {
+    changed();
+    throw;
+  }
   changed();
-  if (fileList_) fileList_->setDirectory(directory_);
   fire(OnChange, this);
+}
+
+void TDirectoryListBox::offerSubfolders(const Text& folder, std::vector<Text> names) {
+  offeredFolder_ = folder;
+  offered_ = std::move(names);
+}
+
+std::optional<std::vector<Text>> TDirectoryListBox::takeSubfolders() {
+  if (!offered_ || offeredFolder_ != directory_) return std::nullopt;
+  return std::exchange(offered_, std::nullopt);
 }
 
 void TDirectoryListBox::userOpen(const Text& folder) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "vcl/control.h"
@@ -81,9 +82,19 @@ class TDirectoryListBox : public TControl {
   void setFileList(TFileListBox* v) { fileList_ = v; }
   TNotifyEvent OnChange;
 
+  /// A reading of a folder that saw its subfolders (hidden ones left out) hands them over, so
+  /// that the list need not read the folder again; the observer hears of a new folder after
+  /// the linked file list has read it.
+  void offerSubfolders(const Text& folder, std::vector<Text> names);
+  /// The offered subfolders of the current folder, taken once; none when no reading offered
+  /// them since it became the current folder.
+  std::optional<std::vector<Text>> takeSubfolders();
+
  private:
   Text directory_;
   TFileListBox* fileList_ = nullptr;
+  Text offeredFolder_;
+  std::optional<std::vector<Text>> offered_;
 };
 
 /// The drive. A change moves the linked folder list to that drive, then runs OnChange.
