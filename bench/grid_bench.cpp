@@ -26,6 +26,7 @@
 #include "mainwindow/grid_row.h"
 #include "mainwindow/positions_table.h"
 #include "platform/paths.h"
+#include "resident_memory.h"
 
 namespace tolvira {
 namespace {
@@ -70,16 +71,8 @@ std::unique_ptr<TForm0> windowOnFolder() {
   return form;
 }
 
-long residentBytes() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return resident * sysconf(_SC_PAGESIZE);
-}
-
-constexpr double kMiB = 1024.0 * 1024.0;
+using bench::kMiB;
+using bench::residentBytes;
 
 // First, while the heap is fresh: what building the grid of 100,000 rows adds.
 void BM_GridMemory(benchmark::State& state) {
@@ -88,7 +81,9 @@ void BM_GridMemory(benchmark::State& state) {
     const std::size_t heap = mallinfo2().uordblks;
     auto form = windowOnFolder();
     state.counters["rss_growth_MiB"] = static_cast<double>(residentBytes() - rss) / kMiB;
-    state.counters["heap_growth_MiB"] = static_cast<double>(mallinfo2().uordblks - heap) / kMiB;
+    const std::size_t grown = mallinfo2().uordblks - heap;
+    state.counters["heap_growth_MiB"] = static_cast<double>(grown) / kMiB;
+    state.counters["heap_bytes_per_row"] = static_cast<double>(grown) / kFiles;
   }
 }
 BENCHMARK(BM_GridMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -69,6 +69,8 @@ FileListing listFiles(const Text& folder, const Text& mask) {
     keys.push_back(collationKeys.empty() ? entries[added[k]].name : collationKeys[k]);
 
   FileListing listing;
+  for (const FolderEntry& entry : entries)
+    if (entry.isFolder && !entry.hidden) listing.subfolders.push_back(entry.name);
   listing.names.reserve(added.size());
   listing.facts.reserve(added.size());
   for (std::size_t k : sortedPlaces(keys)) {

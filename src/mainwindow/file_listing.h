@@ -18,9 +18,11 @@ struct FileFacts {
 };
 
 /// The names of a reading, sorted, with what the listing saw of each (same order).
+/// The reading also keeps the folder's subfolders, hidden ones left out, in the folder's order.
 struct FileListing {
   std::vector<Text> names;
   std::vector<FileFacts> facts;
+  std::vector<Text> subfolders;
 };
 
 /// Makes folder the process's current folder and gives it as the current folder now reads

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -370,6 +371,8 @@ class TForm0 : public TForm {
   void recomputeNewNames();
   /// The composer's view of a row: the folder, its cut name and its own file.
   void fillComposerRow(int row, ComposerRow& out) const;
+  /// The name the listing gave the row's file; empty for a row the rebuild did not make.
+  const Text& listedNameOf(int row) const;
   /// The folder and mask of the argument, every row selected, then the run.
   void runCommandLine(const Text& argument);
   /// Rewrites the last-write date and/or time of the row's file from DTP2 and DTP1.
@@ -389,6 +392,8 @@ class TForm0 : public TForm {
   // rebuilds the rows from it; the rebuild takes them, so other rebuilds look each file up.
   std::vector<FileFacts> readingFacts_;
   std::vector<FileFacts> rebuildFacts_;
+  // The names of the reading the grid's rows were built from; the rows point into them.
+  std::shared_ptr<const std::vector<Text>> rowNames_;
 };
 
 /// The two windows; the entry block creates them.

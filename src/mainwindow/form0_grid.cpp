@@ -2,6 +2,7 @@
 // selection buttons and sorting by a column.
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 constexpr int kColumnIcons[] = {1, 10, 8, 4, 3};
 constexpr int kSortMark = 11;
 constexpr int kNewNameColumn = 6;
+const Text kBlank = U" ";  // the new name of a row that is not selected
 
 }  // namespace
 
@@ -40,50 +42,30 @@ void TForm0::rebuildRows() {
     if (ListView1.column(c).imageIndex() == kSortMark) key = c - 1;
 
   const Text folder = DirectoryListBox1.directory();
-  const std::vector<Text>& names = FileListBox1.items();
-  const std::size_t n = names.size();
+  FileListBox1.items();  // read when not yet read
+  std::shared_ptr<const std::vector<Text>> names = FileListBox1.sharedItems();
+  const std::size_t n = names->size();
   // Right after a reading, what the listing saw of each file; otherwise one lookup each.
   std::vector<FileFacts> facts = std::exchange(rebuildFacts_, {});
-  if (facts.size() != n) {
-    facts.clear();
-    facts.reserve(n);
-    for (const Text& name : names) facts.push_back(lookupFacts(joinPath(folder, name)));
-  }
+  std::vector<RowFacts> rows;
+  rows.reserve(n);
+  for (std::size_t i = 0; i < n; ++i)
+    rows.push_back(rowFacts(facts.size() == n ? facts[i]
+                                              : lookupFacts(joinPath(folder, (*names)[i]))));
+  facts = {};
 
-  // The rows are sorted once. Where the captions alone give the order, the grid sorts them;
-  // otherwise they are put in order here and each carries its rank, which the grid compares.
-  GridRow cells;
-  const bool byCaptions = captionsSortBy(key);
-  std::vector<std::size_t> order;
-  if (!byCaptions) {
-    std::vector<Text> texts;
-    texts.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      fillGridRow(cells, names[i], facts[i]);
-      texts.push_back(cells.column(key));
-    }
-    order = gridOrder(key, texts);
-  }
-  ListView1.OnCompare = byCaptions ? nullptr : compareGridRows;
+  // The rows are put in order once; each carries its rank, which the grid compares.
+  const std::vector<std::size_t> order = gridOrder(key, *names, rows);
+  ListView1.OnCompare = compareGridRows;
   // One action: the grid sorts when it ends.
   ListView1.batch([&] {
     ListView1.clearItems();
+    // The rows point into the names of the reading they were built from, kept while they live.
+    rowNames_ = std::move(names);
     for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t i = byCaptions ? k : order[k];
-      fillGridRow(cells, names[i], facts[i]);
-      Text caption = cells.column(key);
-      // The cells' texts move into the row; the next fillGridRow writes fresh ones.
-      std::vector<Text> subItems;
-      subItems.reserve(kRowItems);
-      subItems.push_back(std::move(cells.baseName));
-      subItems.push_back(std::move(cells.extension));
-      subItems.push_back(std::move(cells.sizeText));
-      subItems.push_back(std::move(cells.dateText));
-      subItems.push_back(std::move(cells.timeText));
-      subItems.emplace_back(U" ");
-      subItems.push_back(names[i]);
-      subItems.push_back(byCaptions ? Text() : rankText(k));
-      ListView1.addItem(std::move(caption), std::move(subItems));
+      const std::size_t i = order[k];
+      ListView1.addItem(std::make_unique<GridRow>(ListView1, (*rowNames_)[i], rows[i], key,
+                                                  static_cast<std::uint32_t>(k)));
     }
   });
 }
@@ -98,15 +80,14 @@ void TForm0::recomputeNewNames() {
   // keeping their new texts.
   ListView1.batch([&] {
     for (std::int32_t i = 0; i < n && i < ListView1.itemCount(); ++i) {
-      TListItem& row = ListView1.item(i);
-      if (static_cast<int>(row.subItems().size()) < kRowItems) continue;  // not a row of ours
-      if (!row.selected()) {
-        row.setSubItem(kNewNameItem, U" ");
+      auto* row = dynamic_cast<GridRow*>(&ListView1.item(i));
+      if (!row) continue;  // not a row of ours
+      if (!row->selected()) {
+        row->setNewName(kBlank);
         continue;
       }
       fillComposerRow(i, composerRow);
-      row.setSubItem(kNewNameItem,
-                     composeNewName(options, positions, composerRow, counter, false, services));
+      row->setNewName(composeNewName(options, positions, composerRow, counter, false, services));
       counter = wrapAdd(counter, vals(t_step.text()));
     }
   });

@@ -12,6 +12,7 @@ void TForm0::bindGrid() {
   FileListBox1.readNames = [this](const Text& folder, const Text& mask) {
     FileListing listing = listFiles(folder, mask);
     readingFacts_ = std::move(listing.facts);
+    DirectoryListBox1.offerSubfolders(folder, std::move(listing.subfolders));
     return std::move(listing.names);
   };
 }

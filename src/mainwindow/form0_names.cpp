@@ -10,13 +10,18 @@
 namespace tolvira {
 
 void TForm0::fillComposerRow(int row, ComposerRow& out) const {
-  const std::vector<Text>& cells = ListView1.item(row).subItems();
+  const Text& listedName = listedNameOf(row);
   out.folder = DirectoryListBox1.directory();
-  out.baseName = cells[kBaseNameItem];
-  out.extension = cells[kExtensionItem];
+  cutName(listedName, out.baseName, out.extension);
   // The own file is the name the listing gave, never one composed from the cut: the cut trims
   // the extension, so "a. txt" would otherwise reach "a.txt".
-  out.ownPath = joinPath(out.folder, cells[kListedNameItem]);
+  out.ownPath = joinPath(out.folder, listedName);
+}
+
+const Text& TForm0::listedNameOf(int row) const {
+  static const Text none;
+  const auto* gridRow = dynamic_cast<const GridRow*>(&ListView1.item(row));
+  return gridRow ? gridRow->listedName() : none;
 }
 
 Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {
@@ -27,7 +32,7 @@ Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {
 }
 
 Text TForm0::getoldname(int row) const {
-  return joinPath(DirectoryListBox1.directory(), ListView1.item(row).subItems()[kListedNameItem]);
+  return joinPath(DirectoryListBox1.directory(), listedNameOf(row));
 }
 
 }  // namespace tolvira

@@ -1,6 +1,7 @@
 // The viewer mode of the main window: the toggle that shows the viewer and narrows the file list
 // to pictures, and the grid's click that shows a row's own file in it.
 
+#include <functional>
 #include <vector>
 
 #include "mainwindow/form0.h"
@@ -14,20 +15,15 @@ namespace {
 // Every format the viewer reads, the most recently registered first.
 const Text kPictureMask = U"*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf";
 
-// The file-list entry that built a row. The rebuild adds one row per entry and sorting is
-// stable, so the k-th row of a name in display order is its k-th entry also when a mask lists
-// the name twice. -1 when the row is not one of the rebuild's.
-int entryOfRow(const TListView& grid, const TListItem& row, const std::vector<Text>& names) {
-  if (static_cast<int>(row.subItems().size()) < kRowItems) return -1;
-  const Text& name = row.subItems()[kListedNameItem];
-  int before = 0;
-  for (int i = 0; i < row.index(); ++i) {
-    const std::vector<Text>& cells = grid.item(i).subItems();
-    if (static_cast<int>(cells.size()) >= kRowItems && cells[kListedNameItem] == name) ++before;
-  }
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name && before-- == 0) return static_cast<int>(i);
-  return -1;
+// The file-list entry that built a row: its place in the reading the row points into, when that
+// reading is still the file list's. -1 for a row the rebuild did not make.
+int entryOfRow(const TListItem& row, const std::vector<Text>& names) {
+  const auto* gridRow = dynamic_cast<const GridRow*>(&row);
+  if (!gridRow || names.empty()) return -1;
+  const Text* name = &gridRow->listedName();
+  const std::less<const Text*> before;
+  if (before(name, names.data()) || !before(name, names.data() + names.size())) return -1;
+  return static_cast<int>(name - names.data());
 }
 
 }  // namespace
@@ -64,7 +60,7 @@ void TForm0::ListView1Click(TComponent* Sender) {
   for (int i = 0; i < ListView1.itemCount() && !anySelected; ++i)
     anySelected = ListView1.item(i).selected();
   if (!anySelected || !focused) return;
-  FileListBox1.setItemIndex(entryOfRow(ListView1, *focused, FileListBox1.items()));
+  FileListBox1.setItemIndex(entryOfRow(*focused, FileListBox1.items()));
   FileListBox1Click(Sender);
 }
 

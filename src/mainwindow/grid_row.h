@@ -1,6 +1,5 @@
 #pragma once
-// One row of the preview grid: the texts of its columns, cut and looked up from a listed name,
-// and the order the rows are sorted in.
+// One row of the preview grid, stored compactly, and the order the rows are sorted in.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,18 +10,6 @@
 #include "vcl/listview.h"
 
 namespace tolvira {
-
-/// The data columns of a row (1 to 5 of the grid), numbered from 0 as the sort key counts them.
-struct GridRow {
-  Text baseName;
-  Text extension;
-  Text sizeText;
-  Text dateText;  // "YYYY/MM/DD", empty without a stamp
-  Text timeText;  // "HH:MM:SS", empty without a stamp
-
-  /// Data column 0 (base name) to 4 (time text).
-  const Text& column(int index) const;
-};
 
 /// Sub-items of a grid row: the columns 1 to 6 (sub-item k is column k + 1), then two that no
 /// column shows: the name the folder listing gave (the row's own file) and the row's rank.
@@ -35,6 +22,47 @@ inline constexpr int kRowItems = 8;
 /// The data column of the size texts.
 inline constexpr int kSizeColumn = 2;
 
+/// What a row keeps of a look at its file: the size (-1: the file had gone; 0 for a folder) and
+/// the last-write stamp in the DOS form, packed (0: none, or outside 1980-2107).
+struct RowFacts {
+  std::int64_t size = -1;
+  std::uint32_t stamp = 0;
+};
+RowFacts rowFacts(const FileFacts& facts);
+
+/// A grid row keeps what its texts are made of, not the texts: the listed name (shared with
+/// the file list's reading it was built from), the size and the last-write stamp as numbers,
+/// the sort column and the row's rank in the sorted order, and the new name. The texts of the
+/// data columns are made when they are drawn, compared or asked for.
+class GridRow final : public TListItem {
+ public:
+  /// The row of a listed name and what a look at its file saw; the caption is the text of data
+  /// column keyColumn. listedName must outlive the row.
+  GridRow(TListView& owner, const Text& listedName, const RowFacts& facts, int keyColumn,
+          std::uint32_t rank);
+
+  /// The name the folder listing gave: the row's own file.
+  const Text& listedName() const { return *listedName_; }
+  /// Data column 0 (base name) to 4 (time text).
+  Text column(int index) const;
+  const Text& newName() const { return newName_; }
+  void setNewName(const Text& v);
+  std::uint32_t rank() const { return rank_; }
+
+  Text caption() const override { return column(key_); }
+  int subItemCount() const override { return kRowItems; }
+  Text subItem(int index) const override;
+  /// Only the new name is the row's to set; the other sub-items come from its file.
+  void setSubItem(int index, const Text& v) override;
+
+ private:
+  const Text* listedName_;
+  Text newName_;
+  RowFacts facts_;
+  std::uint32_t rank_;
+  std::uint8_t key_;
+};
+
 /// Cuts a listed name at its last dot: the base name before it (never trimmed), the extension
 /// after it (at most 255 characters, then trimmed of codes 32 and below). No dot: the whole
 /// name and an empty extension.
@@ -43,12 +71,8 @@ void cutName(const Text& name, Text& baseName, Text& extension);
 /// The size right-aligned in 10 characters; a wider size is never cut.
 Text sizeText(std::int64_t size);
 
-/// Fills row with the cut of a listed name and the size, date and time of its file; a file
-/// that has gone gives the size -1 and empty date and time. Reuses row's buffers.
-void fillGridRow(GridRow& row, const Text& listedName, const FileFacts& facts);
-
-/// Whether the grid's own comparison of captions, by character codes, sorts rows by this data
-/// column: the collation is that order and the column is not the size.
+/// Whether the texts of this data column, compared by character codes, give the grid's order:
+/// the collation is that order and the column is not the size.
 bool captionsSortBy(int column);
 
 /// The places of the texts of one data column in the grid's order (stable): sizes with the
@@ -56,11 +80,16 @@ bool captionsSortBy(int column);
 /// the others; every other column in the collation.
 std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& texts);
 
+/// The order of the rows of these listed names and facts (same places), by the texts of data
+/// column `column`, as the gridOrder above sorts them.
+std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
+                                   const std::vector<RowFacts>& facts);
+
 /// The rank sub-item of the row at place k of the order: one character, its code k.
 Text rankText(std::size_t k);
 
-/// The order of two rows by their ranks; a row without one (not made by a rebuild) compares by
-/// its caption's collation key.
+/// The order of two rows by their ranks; a row that is not a GridRow compares by its caption's
+/// collation key.
 int compareGridRows(const TListItem& a, const TListItem& b);
 
 }  // namespace tolvira

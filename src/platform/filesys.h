@@ -34,6 +34,11 @@ bool hasWildcards(const Text& text);
 /// when the folder cannot be read.
 std::vector<FolderEntry> listFolder(const Text& folder);
 
+/// The names of the folders in a folder, links to folders included, hidden ones left out, in
+/// the file system's order: the kinds listFolder gives, but the entry type of the reading
+/// decides, and only a link or an entry of unknown type is looked up. Raises as listFolder.
+std::vector<Text> listSubfolders(const Text& folder);
+
 /// The first entry that matches the path's last component (which may hold wildcards) in the
 /// folder the path names, after absolutePath and stripTrailingDotsAndBlanks (the path is a
 /// composed one); every kind of entry. A last component without wildcards is one lookupEntry,

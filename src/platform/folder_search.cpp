@@ -93,6 +93,24 @@ std::vector<FolderEntry> listFolder(const Text& folder) {
   return entries;
 }
 
+std::vector<Text> listSubfolders(const Text& folder) {
+  const std::string bytes = osPathOrThrow(folder);
+  std::vector<Text> names;
+  const int error = scanFolder(bytes, [&](const char* name, int fd, unsigned char type) {
+    if (name[0] == '.') return true;  // hidden
+    bool isFolder = type == DT_DIR;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+      // What a link points to decides; a link to nothing is no folder.
+      struct stat st;
+      isFolder = fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (isFolder) names.push_back(fsText(name));
+    return true;
+  });
+  if (error != 0) throw InOutError(pathErrorCode(error, folder));
+  return names;
+}
+
 std::optional<FolderEntry> lookupEntry(const Text& path) {
   const auto bytes = osPath(path);
   if (!bytes) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/filesys.h"
@@ -77,8 +78,7 @@ std::vector<FolderListEntry> folderListEntries(const Text& directory,
 std::vector<Text> readSubfolders(const Text& folder) {
   std::vector<Text> names;
   try {
-    for (const FolderEntry& e : listFolder(folder))
-      if (e.isFolder && !e.hidden) names.push_back(e.name);
+    names = listSubfolders(folder);
   } catch (const InOutError&) {
     // The platform's folder list searches with FindFirst, which simply finds nothing here.
     names.clear();
@@ -134,8 +134,10 @@ void DirectoryListAdapter::sync() {
   if (filled_ && directory == shown_) return;
   filled_ = true;
   shown_ = directory;
-  list_->setEntries(folderListEntries(
-      directory, directory.empty() ? std::vector<Text>{} : readSubfolders(directory)));
+  std::optional<std::vector<Text>> subfolders =
+      static_cast<TDirectoryListBox&>(model()).takeSubfolders();
+  if (!subfolders) subfolders = directory.empty() ? std::vector<Text>{} : readSubfolders(directory);
+  list_->setEntries(folderListEntries(directory, std::move(*subfolders)));
 }
 
 DriveComboAdapter::DriveComboAdapter(TDriveComboBox& model, QWidget* parent)

@@ -50,9 +50,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: {
       if (column == 0) return toQString(row->caption());
-      const auto& cells = row->subItems();
-      const auto cell = static_cast<std::size_t>(column - 1);
-      return cell < cells.size() ? toQString(cells[cell]) : QString();
+      return column - 1 < row->subItemCount() ? toQString(row->subItem(column - 1)) : QString();
     }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(qtAlignment(list_.column(column).alignment()));

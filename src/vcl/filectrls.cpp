@@ -1,6 +1,7 @@
 #include "vcl/filectrls.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -19,37 +20,37 @@ void TFileListBox::setDirectory(const Text& directory) {
     changed();
     return;
   }
-  std::vector<Text> names = readNames ? readNames(directory, mask_) : items_;
+  std::vector<Text> names = readNames ? readNames(directory, mask_) : *items_;
   directory_ = directory;
   setItems(std::move(names));
 }
 
 const std::vector<Text>& TFileListBox::items() {
   if (!opened_) read();
-  return items_;
+  return *items_;
 }
 
 void TFileListBox::read() {
   opened_ = true;
-  setItems(readNames ? readNames(directory_, mask_) : items_);
+  setItems(readNames ? readNames(directory_, mask_) : *items_);
 }
 
 void TFileListBox::setItems(std::vector<Text> names) {
   opened_ = true;
-  items_ = std::move(names);
+  items_ = std::make_shared<const std::vector<Text>>(std::move(names));
   itemIndex_ = -1;
   changed();
   fire(OnChange, this);
 }
 
 void TFileListBox::setItemIndex(int index) {
-  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  if (index < -1 || index >= static_cast<int>(items_->size())) index = -1;
   assign(itemIndex_, index);
 }
 
 Text TFileListBox::fileName() const {
   if (itemIndex_ < 0) return {};
-  return joinPath(directory_, items_[static_cast<std::size_t>(itemIndex_)]);
+  return joinPath(directory_, (*items_)[static_cast<std::size_t>(itemIndex_)]);
 }
 
 void TDirectoryListBox::setDirectory(const Text& folder) {
@@ -57,9 +58,26 @@ void TDirectoryListBox::setDirectory(const Text& folder) {
   Text entered = enterFolder ? enterFolder(folder) : folder;
   if (entered == directory_) return;
   directory_ = std::move(entered);
+  offered_.reset();
+  // The file list reads first, so that its reading can offer the subfolders to the observer.
+  try {
+    if (fileList_) fileList_->setDirectory(directory_);
+  } catch (...) {
+    changed();
+    throw;
+  }
   changed();
-  if (fileList_) fileList_->setDirectory(directory_);
   fire(OnChange, this);
+}
+
+void TDirectoryListBox::offerSubfolders(const Text& folder, std::vector<Text> names) {
+  offeredFolder_ = folder;
+  offered_ = std::move(names);
+}
+
+std::optional<std::vector<Text>> TDirectoryListBox::takeSubfolders() {
+  if (!offered_ || offeredFolder_ != directory_) return std::nullopt;
+  return std::exchange(offered_, std::nullopt);
 }
 
 void TDirectoryListBox::userOpen(const Text& folder) {

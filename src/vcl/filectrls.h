@@ -3,6 +3,8 @@
 // code's: it supplies the hooks.
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "vcl/control.h"
@@ -28,6 +30,8 @@ class TFileListBox : public TControl {
   /// The names. The first request reads the folder, as the platform's list does when it first
   /// comes into use; until then a new mask or folder is only stored.
   const std::vector<Text>& items();
+  /// The names of the last reading as one list that no later reading changes.
+  std::shared_ptr<const std::vector<Text>> sharedItems() const { return items_; }
   /// Reads the folder now through readNames (without it, keeps the names) and ends as every
   /// reading does, with setItems.
   void read();
@@ -46,7 +50,7 @@ class TFileListBox : public TControl {
  private:
   Text mask_ = U"*.*";
   Text directory_;
-  std::vector<Text> items_;
+  std::shared_ptr<const std::vector<Text>> items_ = std::make_shared<std::vector<Text>>();
   int itemIndex_ = -1;
   bool opened_ = false;
 };
@@ -78,9 +82,19 @@ class TDirectoryListBox : public TControl {
   void setFileList(TFileListBox* v) { fileList_ = v; }
   TNotifyEvent OnChange;
 
+  /// A reading of a folder that saw its subfolders (hidden ones left out) hands them over, so
+  /// that the list need not read the folder again; the observer hears of a new folder after
+  /// the linked file list has read it.
+  void offerSubfolders(const Text& folder, std::vector<Text> names);
+  /// The offered subfolders of the current folder, taken once; none when no reading offered
+  /// them since it became the current folder.
+  std::optional<std::vector<Text>> takeSubfolders();
+
  private:
   Text directory_;
   TFileListBox* fileList_ = nullptr;
+  Text offeredFolder_;
+  std::optional<std::vector<Text>> offered_;
 };
 
 /// The drive. A change moves the linked folder list to that drive, then runs OnChange.

@@ -45,23 +45,50 @@ void TListColumn::setMinWidth(int v) {
   owner_.contentChanged();
 }
 
+TListItem::~TListItem() = default;
+
+TListItem::Texts& TListItem::texts() {
+  if (!texts_) texts_ = std::make_unique<Texts>();
+  return *texts_;
+}
+
+Text TListItem::caption() const { return texts_ ? texts_->caption : Text(); }
+
 void TListItem::setCaption(const Text& v) {
-  if (caption_ == v) return;
-  caption_ = v;
+  if (caption() == v) return;
+  texts().caption = v;
   owner_.captionChanged(*this);
 }
 
+std::vector<Text> TListItem::subItems() const {
+  std::vector<Text> cells;
+  const int n = subItemCount();
+  cells.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) cells.push_back(subItem(i));
+  return cells;
+}
+
+int TListItem::subItemCount() const {
+  return texts_ ? static_cast<int>(texts_->subItems.size()) : 0;
+}
+
+Text TListItem::subItem(int index) const {
+  return texts_->subItems[static_cast<std::size_t>(index)];
+}
+
 void TListItem::addSubItem(const Text& v) {
-  subItems_.push_back(v);
+  texts().subItems.push_back(v);
   owner_.contentChanged();
 }
 
 void TListItem::setSubItem(int index, const Text& v) {
-  Text& cell = subItems_[static_cast<std::size_t>(index)];
+  Text& cell = texts().subItems[static_cast<std::size_t>(index)];
   if (cell == v) return;
   cell = v;
   owner_.contentChanged();
 }
+
+void TListItem::subItemChanged() { owner_.contentChanged(); }
 
 void TListItem::setSelected(bool v) {
   if (selected_ == v) return;
@@ -82,25 +109,29 @@ TListColumn& TListView::addColumn() {
 }
 
 TListItem& TListView::addItem() {
-  auto item = std::unique_ptr<TListItem>(new TListItem(*this));
-  item->index_ = items_.size();
-  items_.push_back(std::move(item));
-  contentChanged();
-  return *items_.back();
+  return append(std::unique_ptr<TListItem>(new TListItem(*this)), false);
 }
 
 TListItem& TListView::addItem(Text caption, std::vector<Text> subItems) {
   auto item = std::unique_ptr<TListItem>(new TListItem(*this));
-  item->index_ = items_.size();
-  item->subItems_ = std::move(subItems);
+  const bool place = !caption.empty();
+  if (place || !subItems.empty())
+    item->texts_.reset(new TListItem::Texts{std::move(caption), std::move(subItems)});
+  return append(std::move(item), place);
+}
+
+TListItem& TListView::addItem(std::unique_ptr<TListItem> item) {
+  return append(std::move(item), true);
+}
+
+TListItem& TListView::append(std::unique_ptr<TListItem> item, bool place) {
+  item->index_ = static_cast<std::uint32_t>(items_.size());
   items_.push_back(std::move(item));
   TListItem& added = *items_.back();
-  if (caption.empty()) {
-    contentChanged();
-  } else {
-    added.caption_ = std::move(caption);
+  if (place)
     captionChanged(added);
-  }
+  else
+    contentChanged();
   return added;
 }
 
@@ -125,11 +156,11 @@ void TListView::setSortType(TSortType v) {
 
 bool TListView::before(const TListItem& a, const TListItem& b) const {
   if (OnCompare) return OnCompare(a, b) < 0;
-  return a.caption_ < b.caption_;
+  return a.caption() < b.caption();
 }
 
 void TListView::renumber(std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) items_[i]->index_ = i;
+  for (std::size_t i = from; i < to; ++i) items_[i]->index_ = static_cast<std::uint32_t>(i);
 }
 
 void TListView::alphaSort() {
@@ -151,7 +182,7 @@ void TListView::sortItems() {
   if (OnCompare)
     sortBy([this](const auto& a, const auto& b) { return OnCompare(*a, *b) < 0; });
   else
-    sortBy([](const auto& a, const auto& b) { return a->caption_ < b->caption_; });
+    sortBy([](const auto& a, const auto& b) { return a->caption() < b->caption(); });
 }
 
 void TListView::captionChanged(TListItem& item) {

@@ -2,6 +2,7 @@
 // TListView in report view: rows of a caption and sub-item texts, with a selected flag each,
 // under a header of columns.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,29 +45,45 @@ class TListColumn {
   int minWidth_ = 0;
 };
 
+/// A row: a caption and sub-item texts, with a selected flag. A kind of row of its own may
+/// derive and make its texts when they are asked for (caption, subItemCount, subItem,
+/// setSubItem); the plain row stores the texts it is given.
 class TListItem {
  public:
+  virtual ~TListItem();
   TListView& listView() const { return owner_; }
   /// The display position, from 0.
   int index() const { return static_cast<int>(index_); }
   /// The text of column 0. With SortType stText a new caption moves the row to its place.
-  const Text& caption() const { return caption_; }
+  virtual Text caption() const;
   void setCaption(const Text& v);
   /// The texts of columns 1, 2, ...
-  const std::vector<Text>& subItems() const { return subItems_; }
+  std::vector<Text> subItems() const;
+  virtual int subItemCount() const;
+  /// The text of column index + 1, index < subItemCount().
+  virtual Text subItem(int index) const;
   void addSubItem(const Text& v);
-  void setSubItem(int index, const Text& v);  // index < subItems().size()
+  virtual void setSubItem(int index, const Text& v);  // index < subItemCount()
   bool selected() const { return selected_; }
   /// A change runs the list view's OnSelectItem (see TListView).
   void setSelected(bool v);
 
+ protected:
+  explicit TListItem(TListView& owner) : owner_(owner) {}
+  /// Tells the list view that a sub-item's text changed.
+  void subItemChanged();
+
  private:
   friend class TListView;
-  explicit TListItem(TListView& owner) : owner_(owner) {}
+  struct Texts {
+    Text caption;
+    std::vector<Text> subItems;
+  };
+  Texts& texts();
+
   TListView& owner_;
-  std::size_t index_ = 0;
-  Text caption_;
-  std::vector<Text> subItems_;
+  std::unique_ptr<Texts> texts_;  // made when a text is first set; none for rows that make theirs
+  std::uint32_t index_ = 0;
   bool selected_ = false;
 };
 
@@ -97,6 +114,9 @@ class TListView : public TControl {
   /// A new row at the end with this caption and these sub-items, not selected: as addItem,
   /// then the sub-items and the caption set, in one change.
   TListItem& addItem(Text caption, std::vector<Text> subItems);
+  /// A row of a kind of its own, made for this list view, added at the end and placed as a
+  /// row whose caption was set (its caption is not read unless the sort compares it).
+  TListItem& addItem(std::unique_ptr<TListItem> item);
   /// Deletes every row; deleting runs no OnSelectItem.
   void clearItems();
 
@@ -157,6 +177,7 @@ class TListView : public TControl {
  private:
   friend class TListColumn;
   friend class TListItem;
+  TListItem& append(std::unique_ptr<TListItem> item, bool place);
   void contentChanged();
   void captionChanged(TListItem& item);
   void selectionChanged(TListItem& item);

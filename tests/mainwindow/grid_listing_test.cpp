@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "mainwindow/file_listing.h"
+#include <algorithm>
+
 #include "mainwindow/grid_fixture.h"
 #include "platform/errors.h"
 
@@ -52,6 +54,13 @@ TEST_F(ListingTest, FoldersHiddenAndSystemEntriesAreLeftOut) {
   chmod(folder.bytes("r.txt").c_str(), 0444);  // read-only files are listed
   windowOn(U"*.txt");
   EXPECT_EQ(names(), (std::vector<Text>{U"a.txt", U"b.txt", U"f.txt", U"r.txt"}));
+  // The folders the reading saw are the folder list's, whatever the mask: hidden ones left out.
+  folder.makeFolder(".h");
+  folder.makeFolder("e");
+  std::vector<Text> subfolders = listFiles(folder.text(), U"*.none").subfolders;
+  std::sort(subfolders.begin(), subfolders.end());
+  EXPECT_EQ(subfolders, (std::vector<Text>{U"d.txt", U"e", U"l.txt"}));
+  EXPECT_EQ(listSubfolders(folder.text()).size(), subfolders.size());
 }
 
 TEST_F(ListingTest, TheListIsSortedStablyAndEveryNameRoundTrips) {

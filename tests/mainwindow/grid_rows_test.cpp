@@ -53,6 +53,58 @@ TEST(GridOrder, SizesByLengthThenCodesOtherColumnsByCodesStable) {
   EXPECT_FALSE(captionsSortBy(kSizeColumn));
 }
 
+// The facts a look at a file of this size and local stamp gives.
+RowFacts seen(std::int64_t size, const DateTime& stamp) {
+  return rowFacts({true, false, size, fromLocalTime(stamp)});
+}
+
+TEST(GridRowTexts, StampsAtTheEndsOfTheDosRangeAndBeyond) {
+  struct Case {
+    RowFacts facts;
+    Text size, date, time;
+  };
+  const Case cases[] = {
+      {seen(5, {1980, 1, 1, 0, 0, 0}), U"         5", U"1980/01/01", U"00:00:00"},
+      {seen(5, {2107, 12, 31, 23, 59, 59}), U"         5", U"2107/12/31", U"23:59:58"},
+      {seen(5, {1979, 12, 31, 23, 59, 59}), U"         5", U"", U""},  // no DOS stamp
+      {rowFacts({}), U"        -1", U"", U""},                          // the file had gone
+      {rowFacts({true, true, 4096, fromLocalTime(kStamp)}), U"         0", U"2024/03/07",
+       U"14:03:26"},  // a folder's size is 0
+  };
+  TListView list;
+  const Text name = U"n.txt";
+  for (const Case& c : cases) {
+    const GridRow row(list, name, c.facts, 0, 0);
+    EXPECT_EQ(row.column(2), c.size);
+    EXPECT_EQ(row.column(3), c.date) << toUtf8(c.size);
+    EXPECT_EQ(row.column(4), c.time) << toUtf8(c.size);
+  }
+}
+
+TEST(GridOrder, OfRowsIsTheOrderOfTheirColumnTexts) {
+  const std::vector<Text> names = {U"b.txt",  U"a. txt", U"B.TXT",  U".profile",
+                                   U"README", U"c.tar.gz", U"b.txt"};
+  const std::vector<RowFacts> facts = {
+      seen(5, kStamp),          rowFacts({}),
+      seen(10000000000, {2001, 2, 3, 4, 5, 6}), seen(0, {1999, 12, 31, 23, 59, 58}),
+      seen(7, {2024, 3, 7, 1, 0, 0}),           seen(512, {1979, 1, 1, 0, 0, 0}),
+      seen(5, kStamp)};
+  TListView list;
+  for (int column = 0; column <= 4; ++column) {
+    std::vector<Text> texts;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      texts.push_back(GridRow(list, names[i], facts[i], column, 0).column(column));
+    EXPECT_EQ(gridOrder(column, names, facts), gridOrder(column, texts)) << column;
+  }
+  // Rows whose texts come in order need no sort; sizes past 10 digits are not in order by their
+  // character codes alone.
+  const std::vector<Text> two = {U"a.txt", U"b.txt"};
+  EXPECT_EQ(gridOrder(0, two, {seen(2, kStamp), seen(1, kStamp)}),
+            (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(gridOrder(kSizeColumn, two, {seen(10000000000, kStamp), seen(9999999999, kStamp)}),
+            (std::vector<std::size_t>{1, 0}));
+}
+
 class RowsTest : public GridTest {};
 
 TEST_F(RowsTest, EachRowShowsItsCutSizeDateAndTime) {

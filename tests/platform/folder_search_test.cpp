@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -101,6 +102,21 @@ TEST_F(FolderSearchTest, ListingAFolderThatCannotBeReadRaises) {
       EXPECT_STREQ(e.what(), c.message) << c.path;
     }
   }
+}
+
+TEST_F(FolderSearchTest, SubfoldersAreTheListingsShownFolders) {
+  temp_.makeFolder(".hidden_sub");
+  symlink(".hidden_sub", temp_.bytes(".hidden_link").c_str());
+  symlink(".hidden_sub", temp_.bytes("link_to_hidden").c_str());
+  symlink("dangling", temp_.bytes("link_to_dangling").c_str());
+  std::vector<Text> expected;  // what the full listing says, in its order
+  for (const auto& e : listFolder(temp_.text()))
+    if (e.isFolder && !e.hidden) expected.push_back(e.name);
+  EXPECT_EQ(listSubfolders(temp_.text()), expected);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, (std::vector<Text>{U"link_to_hidden", U"link_to_sub", U"sub"}));
+  EXPECT_THROW(listSubfolders(temp_.text("missing")), InOutError);
+  EXPECT_THROW(listSubfolders(temp_.text("plain.txt")), InOutError);
 }
 
 TEST_F(FolderSearchTest, FindFirstWithoutWildcardsAsksTheFileSystem) {

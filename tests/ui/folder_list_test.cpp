@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "platform/temp_folder.h"
 #include "ui/folder_adapters.h"
@@ -18,6 +19,17 @@ class FolderListTest : public QObject {
   Q_OBJECT
 
  private:
+  // A window that holds the folder list alone.
+  struct FolderWindow {
+    FolderWindow() {
+      form.setBounds(0, 0, 300, 400);
+      dirs.setParent(&form);
+      dirs.setBounds(0, 0, 169, 300);
+    }
+    TForm form{nullptr, U"Form"};
+    TDirectoryListBox dirs{&form, U"DirectoryListBox1"};
+  };
+
   static QStringList labels(const QListWidget* list) {
     QStringList result;
     for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
@@ -51,11 +63,9 @@ class FolderListTest : public QObject {
     temp.write("file.txt", "x");
     temp.makeFolder("beta/inner");
 
-    TForm form(nullptr, U"Form");
-    form.setBounds(0, 0, 300, 400);
-    TDirectoryListBox dirs(&form, U"DirectoryListBox1");
-    dirs.setParent(&form);
-    dirs.setBounds(0, 0, 169, 300);
+    FolderWindow window;
+    TForm& form = window.form;
+    TDirectoryListBox& dirs = window.dirs;
     dirs.setDirectory(temp.text());
     int changes = 0;
     dirs.OnChange = [&](TComponent*) { ++changes; };
@@ -87,6 +97,35 @@ class FolderListTest : public QObject {
       QTest::keyClick(list, Qt::Key_Return);
       QCOMPARE(dirs.directory(), temp.text());
       QCOMPARE(changes, 2);
+    }
+    QVERIFY(Application().shownErrors().empty());
+  }
+
+  void aFolderChangeShowsTheSubfoldersTheFileListsReadingOffered() {
+    Application() = TApplication{};
+    test::TempFolder temp;
+    temp.makeFolder("a");
+    temp.makeFolder("b");
+    temp.makeFolder("b/on_disk");
+
+    FolderWindow window;
+    TForm& form = window.form;
+    TDirectoryListBox& dirs = window.dirs;
+    TFileListBox files(&form, U"FileListBox1");
+    dirs.setFileList(&files);
+    // The reading offers a name that is not on disk: the list shows what it was handed.
+    files.readNames = [&dirs](const Text& folder, const Text&) {
+      dirs.offerSubfolders(folder, {U"offered"});
+      return std::vector<Text>{};
+    };
+    dirs.setDirectory(temp.text("a"));
+    files.items();  // the file list is in use from now on
+    {
+      QtFormHost host(form);
+      form.Show();
+      FolderListWidget* list = host.adapter<DirectoryListAdapter>(dirs)->list();
+      dirs.userOpen(temp.text("b"));
+      QCOMPARE(labels(list).last(), QString("offered"));
     }
     QVERIFY(Application().shownErrors().empty());
   }

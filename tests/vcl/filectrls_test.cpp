@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,43 @@ TEST_F(FileChain, AnotherMaskReadsAgainAndTheSameMaskReadsNothing) {
   files.setMask(U"*.*");
   files.setMask(U"?.txt");
   EXPECT_EQ(log, (std::vector<std::string>{"read /home ?.txt", "files changed"}));
+}
+
+TEST_F(FileChain, AReadingsSharedNamesStayAsTheyWereAfterTheNextReading) {
+  files.items();
+  const auto first = files.sharedItems();
+  tree[U"/home"] = {U"z.txt"};
+  files.setMask(U"*.txt");
+  EXPECT_EQ(*first, (std::vector<Text>{U"a.txt", U"b.txt"}));
+  EXPECT_EQ(files.items(), (std::vector<Text>{U"z.txt"}));
+  EXPECT_EQ(files.sharedItems().get(), &files.items());
+}
+
+TEST_F(FileChain, AReadingOffersTheSubfoldersItSawToTheFolderListOnce) {
+  files.readNames = [this](const Text& folder, const Text&) {
+    log.push_back("read " + toUtf8(folder));
+    folders.offerSubfolders(folder, {folder + U"/s"});
+    return tree.at(folder);
+  };
+  folders.onChanged = [this] { log.push_back("observer"); };
+  folders.offerSubfolders(U"/", {U"stale"});
+  files.items();
+  log.clear();
+  folders.userOpen(U"/");  // the observer hears after the reading, which has offered
+  EXPECT_EQ(log, (std::vector<std::string>{"enter /", "read /", "files changed", "observer",
+                                           "folders changed"}));
+  EXPECT_EQ(folders.takeSubfolders(), std::optional(std::vector<Text>{U"//s"}));
+  EXPECT_FALSE(folders.takeSubfolders());  // taken once
+  folders.offerSubfolders(U"/home", {U"x"});
+  EXPECT_FALSE(folders.takeSubfolders());  // not the current folder
+}
+
+TEST(FolderListOffers, AFolderChangeWithoutAReadingDropsAnEarlierOffer) {
+  TDirectoryListBox folders;
+  folders.setDirectory(U"/a");
+  folders.offerSubfolders(U"/b", {U"old"});
+  folders.setDirectory(U"/b");  // no file list reads it
+  EXPECT_FALSE(folders.takeSubfolders());
 }
 
 TEST_F(FileChain, AnotherFolderIsEnteredThenReadThenTheFolderListReports) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -206,6 +207,37 @@ TEST_P(ListViewSort, ARowAddedWithAnEmptyCaptionStaysWhereItIsAdded) {
   add(U"", U"2");
   EXPECT_EQ(captions(), (std::vector<Text>{U"b", U""}));
   EXPECT_EQ(list.item(1).subItems(), (std::vector<Text>{U"2"}));
+}
+
+// A row that makes its texts from a letter, as the grid's rows make theirs from their files.
+class LetterRow final : public TListItem {
+ public:
+  LetterRow(TListView& owner, char32_t letter) : TListItem(owner), letter_(letter) {}
+  Text caption() const override { return Text(1, letter_); }
+  int subItemCount() const override { return 2; }
+  Text subItem(int index) const override { return index == 0 ? Text(2, letter_) : note_; }
+  void setSubItem(int index, const Text& v) override {
+    if (index != 1 || note_ == v) return;
+    note_ = v;
+    subItemChanged();
+  }
+
+ private:
+  char32_t letter_;
+  Text note_;
+};
+
+TEST_F(ListViewSort, ARowOfItsOwnKindIsPlacedByTheTextsItMakes) {
+  list.setSortType(TSortType::stText);
+  for (char32_t c : {U'c', U'a', U'b'}) list.addItem(std::make_unique<LetterRow>(list, c));
+  EXPECT_EQ(captions(), (std::vector<Text>{U"a", U"b", U"c"}));
+  EXPECT_EQ(list.item(0).subItems(), (std::vector<Text>{U"aa", U""}));
+  int notified = 0;
+  list.onChanged = [&] { ++notified; };
+  list.item(2).setSubItem(1, U"note");
+  list.item(2).setSubItem(1, U"note");  // the same text: nothing
+  EXPECT_EQ(list.item(2).subItem(1), U"note");
+  EXPECT_EQ(notified, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWaysOfAdding, ListViewSort, ::testing::Bool(),
