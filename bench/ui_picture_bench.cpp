@@ -39,7 +39,7 @@ using test::makeJpeg;
 const std::string& folder() {
   static const std::string path = [] {
     char pattern[] = "/tmp/tolvira_picture_bench_XXXXXX";
-    const std::string f = mkdtemp(pattern);
+    std::string f = mkdtemp(pattern);
     auto write = [&f](const char* name, const std::string& bytes) {
       std::ofstream(f + "/" + name, std::ios::binary) << bytes;
     };
@@ -107,10 +107,10 @@ double childPeakMiB(const std::vector<std::string>& names) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  return usage.ru_maxrss / 1024.0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void Peak(benchmark::State& state, std::vector<std::string> names) {
+void Peak(benchmark::State& state, const std::vector<std::string>& names) {
   double peak = 0;
   for (auto _ : state) peak = childPeakMiB(names);
   state.counters["peak_MiB"] = peak;

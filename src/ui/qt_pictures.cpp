@@ -86,7 +86,7 @@ QPixmap pixmapFor(const PictureRef& picture, QSize size) {
 QImage pictureImage(const Picture& picture) {
   const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * 4;
   if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() < bytes) return {};
-  return QImage(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
+  return QImage(picture.rgba.data(), picture.width, picture.height, qsizetype{picture.width} * 4,
                 QImage::Format_RGBA8888);
 }
 

@@ -23,7 +23,7 @@ class GridJourney : public QObject {
   static std::string savePicture(const RunningMainWindow& w, const std::string& name) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(qRgb(10, 120, 200));
-    const std::string path = w.folder() + "/" + name;
+    std::string path = w.folder() + "/" + name;
     picture.save(QString::fromStdString(path), "BMP");
     return path;
   }

@@ -127,7 +127,7 @@ TEST_F(HelpFileTest, MakerLinksGoThroughTheShell) {
 TEST(MakerLinksTest, HomePageWithoutASettingIsTheInstalledHelpPage) {
   // A path, as the help button opens it: the shell makes a file address of it.
   const Text home = makerHomePage(U"/opt/tolvira/");
-  if (home.rfind(U"/", 0) == 0) {
+  if (home.rfind(U'/', 0) == 0) {
     EXPECT_EQ(home, U"/opt/tolvira/help/Tolvir_help.html");
   }
   EXPECT_FALSE(home.empty());

@@ -70,7 +70,8 @@ inline std::string makeWmf(std::uint16_t unitsPerInch = 1440, int more = 0) {
   b.u32(4).u16(0x012D).u16(0);                                  // META_SELECTOBJECT
   b.u32(7).u16(0x041B).i16(960).i16(1440).i16(0).i16(0);        // META_RECTANGLE
   for (int i = 0; i < more; ++i)
-    b.u32(7).u16(0x041B).i16(i % 900 + 10).i16(i % 1400 + 10).i16(i % 900).i16(i % 1400);
+    b.u32(7).u16(0x041B).i16(std::int16_t(i % 900 + 10)).i16(std::int16_t(i % 1400 + 10))
+        .i16(std::int16_t(i % 900)).i16(std::int16_t(i % 1400));
   b.u32(3).u16(0);  // META_EOF
   return p + b.str();
 }
