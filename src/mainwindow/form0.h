@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/positions.h"
 #include "composer/rename_options.h"
 #include "mainwindow/file_listing.h"
 #include "mainwindow/help_table.h"
@@ -32,6 +33,7 @@
 namespace tolvira {
 
 class TForm2;
+class ComposerServices;
 struct ComposerRow;
 
 /// What the window takes from the process; tests replace the parts they fix.
@@ -42,6 +44,9 @@ struct MainWindowEnvironment {
   std::function<Text()> programPath;
   /// The local date and time: the clock labels and today's date of DTP2.
   std::function<DateTime()> now;
+  /// The clock, file stamps and sizes and random draws of the new names; shared, since a
+  /// test keeps it to fix and count what the window asks.
+  std::shared_ptr<ComposerServices> services;
 };
 
 class TForm0 : public TForm {
@@ -124,6 +129,13 @@ class TForm0 : public TForm {
   void get_1Click(TComponent* Sender);
   void pic_nameEndDrag(TComponent* Sender, TControl* Target);
   void FormDragOver(TComponent* Sender, TControl* Source, bool& Accept);
+  /// What the nine positions hold (index 0 is position 1): empty, an element name, or any
+  /// other text, which adds nothing to a new name.
+  const Positions& positions() const { return positions_; }
+  /// Position k (1 to 9) takes text and its button shows it: an element's picture and no
+  /// caption, or, when empty, its digit and no picture; runs no handler.
+  void setPosition(int k, const Text& text);
+  using TForm::setPosition;  // the window's own place on the screen
 
   // ---- Picture viewer (form0_viewer.cpp).
   /// Points the viewer at this window's zoom step and at the end of the viewer mode here; the
@@ -137,6 +149,10 @@ class TForm0 : public TForm {
   /// While the toggle is down, shows the file list's current file in the viewer; an error in
   /// loading it propagates and the viewer keeps what it showed.
   void FileListBox1Click(TComponent* Sender);
+
+  /// Reads the parameter file at path into the positions and the controls, each line through
+  /// its control's setter (load_params).
+  void loadParams(const Text& path);
 
   /// The new name of the grid row at display position row with this counter, from the options
   /// as the controls hold them now and the positions; fullpath: the new full path. Raises
@@ -388,6 +404,9 @@ class TForm0 : public TForm {
   bool commandLineRunDone_ = false;
 
   MainWindowEnvironment environment_;
+  Positions positions_;
+  // Filled by FormCreate from this window's controls, read on every pointer move.
+  HelpTable helpTable_;
   // What the file list's last reading saw of each file, kept until its change notification
   // rebuilds the rows from it; the rebuild takes them, so other rebuilds look each file up.
   std::vector<FileFacts> readingFacts_;
@@ -399,8 +418,5 @@ class TForm0 : public TForm {
 /// The two windows; the entry block creates them.
 extern TForm0* Form0;
 extern TForm2* Form2;
-
-/// The help line's table, filled by FormCreate and read by gethelp.
-extern HelpTable helpTable;
 
 }  // namespace tolvira

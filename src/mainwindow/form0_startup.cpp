@@ -5,7 +5,6 @@
 #include "composer/file_lookups.h"
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
 #include "params/param_dialogs.h"
 #include "params/param_file.h"
 #include "platform/clock.h"
@@ -25,7 +24,7 @@ std::uint32_t millisecondsSinceMidnightUtc() {
 void TForm0::loadDefaultsAndRunCommandLine() {
   // Every kind of entry counts; a folder of that name gives 0 and is not loaded.
   const Text defaults = defaultParamsPath(exePath);
-  if (getsize(defaults) > 0) load_params(*this, positions, defaults);
+  if (getsize(defaults) > 0) loadParams(defaults);
 
   if (environment_.arguments.empty()) return;
   seedProcessRandom(millisecondsSinceMidnightUtc());
