@@ -48,7 +48,9 @@ void TForm0::runCommandLine(const Text& argument) {
   ListView1.batch([this] {
     for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(true);
   });
-  Button4Click(this);
+  // The run without its closing re-read and recompute: they would rebuild a grid that no
+  // window will show, and the process ends right after it.
+  renameSelectedRows();
 }
 
 }  // namespace tolvira
