@@ -107,6 +107,32 @@ TEST_F(StartupTest, FailedRunShowsItsErrorAndTheWindowOpens) {
   EXPECT_TRUE(folder.exists("files/a.txt"));
 }
 
+// A rename fails in the middle of the run (a file that two masks list twice): the window that
+// opens shows the rows still selected with their new names, as after a run from START.
+TEST_F(StartupTest, RunFailingMidwayOpensTheWindowWithTheNewNamesOfTheRowsLeft) {
+  for (const char* name : {"files/a.txt", "files/b.txt", "files/c.txt"}) folder.write(name, "");
+  writeDefaults();
+
+  const StartupOutcome outcome = startWith({folder.text("files") + U"/*.txt;b*"});
+
+  EXPECT_FALSE(outcome.endProcess);
+  EXPECT_EQ(errorTexts(), std::vector<std::string>{"File not found"});
+  std::vector<Text> listed, shown;
+  std::vector<bool> selected;
+  for (int i = 0; i < Form0->ListView1.itemCount(); ++i) {
+    const TListItem& row = Form0->ListView1.item(i);
+    listed.push_back(row.subItems()[kListedNameItem]);
+    shown.push_back(row.subItems()[kNewNameItem]);
+    selected.push_back(row.selected());
+  }
+  EXPECT_EQ(listed, (std::vector<Text>{U"a.txt", U"b.txt", U"b.txt", U"c.txt"}));
+  EXPECT_EQ(selected, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(shown, (std::vector<Text>{U" ", U" ", U"b001.txt", U"c002.txt"}));
+  EXPECT_TRUE(folder.exists("files/a001.txt"));
+  EXPECT_TRUE(folder.exists("files/b002.txt"));
+  EXPECT_TRUE(folder.exists("files/c.txt"));
+}
+
 TEST_F(StartupTest, DefaultsThatCannotBeReadPreventTheRun) {
   folder.write("files/a.txt", "");
   symlink("nowhere.tvq", folder.bytes("bin/default.tvq").c_str());
