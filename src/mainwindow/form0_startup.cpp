@@ -47,11 +47,33 @@ void TForm0::runCommandLine(const Text& argument) {
   const std::int32_t p = rpos(argument, U"/");
   // The folder before the last "/"; "/" alone before the mask names the root folder.
   const Text folder = p == 1 ? Text(U"/") : copy(argument, 1, p - 1);
-  if (!folder.empty()) DirectoryListBox1.setDirectory(folder);
-
   const Text mask = trim(copy(argument, p + 1, 100));
-  Edit1.setText(mask);
-  FileListBox1.setMask(mask);
+  // A mask other than the file list's has the new folder read twice: under the old mask as the
+  // file list follows the folder list, then under the argument's. No window shows the grid in
+  // between, and no row is selected, so the grid is built from the second reading alone; when
+  // that reading fails, from the first, as the file list then keeps its names.
+  bool rebuildLeftOut = false;
+  if (!folder.empty()) {
+    auto rebuild = FileListBox1.OnChange;
+    if (mask != FileListBox1.mask()) {
+      FileListBox1.OnChange = [&rebuildLeftOut](TComponent*) { rebuildLeftOut = true; };
+    }
+    try {
+      DirectoryListBox1.setDirectory(folder);
+    } catch (...) {
+      FileListBox1.OnChange = std::move(rebuild);
+      throw;
+    }
+    FileListBox1.OnChange = std::move(rebuild);
+  }
+
+  try {
+    Edit1.setText(mask);
+    FileListBox1.setMask(mask);
+  } catch (...) {
+    if (rebuildLeftOut) FileListBox1Change(&FileListBox1);
+    throw;
+  }
   FileListBox1.items();  // the first request reads the folder and builds the grid
 
   // No window will show the grid's new-name column, so the recomputes that a selection sets
