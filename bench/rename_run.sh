@@ -107,7 +107,7 @@ results="$work/results"
 for place in "${places[@]}"; do
   files=$(mktemp -d "$place/tolvira-bench-XXXXXX")
   folders+=("$files")
-  fs=$(findmnt -n -o FSTYPE --target "$place")
+  fs=$(df --output=fstype "$place" | tail -n 1)
   for count in "${counts[@]}"; do
     for rep in $(seq "$runs"); do
       # Alternated, so that a slower moment of the machine falls on every job alike.
@@ -124,7 +124,7 @@ done
 
 printf '\n%-6s %9s %-11s %9s %9s %9s\n' fs files job 'wall s' 'to bare' 'peak MiB'
 for place in "${places[@]}"; do
-  fs=$(findmnt -n -o FSTYPE --target "$place")
+  fs=$(df --output=fstype "$place" | tail -n 1)
   for count in "${counts[@]}"; do
     bare=$(awk -v f="$fs" -v c="$count" '$1 == f && $2 == c && $3 == "bare" { print $4 }' "$results" | median)
     for job in "${jobs[@]}"; do
