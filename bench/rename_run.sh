@@ -79,7 +79,7 @@ job_command() {
 make_files() {
   rm -rf "$1"
   mkdir "$1"
-  (cd "$1" && seq -f 'f%06g.dat' 1 "$2" | xargs touch)
+  (cd "$1" && seq -f 'f%06.0f.dat' 1 "$2" | xargs touch)
   sync
 }
 
@@ -91,7 +91,7 @@ run_job() {
   /usr/bin/time -v -o "$work/time" sh -c "$(job_command "$files" "$count" "$job")" >/dev/null 2>&1 ||
     { echo "$job failed:" >&2; cat "$work/time" >&2; exit 1; }
   local renamed
-  renamed=$(find "$files" -name 'f????????????.dat' | wc -l)
+  renamed=$(find "$files" -name 'f????????????*.dat' | wc -l)
   [[ $renamed -eq $count && -e $files/f000007000007.dat ]] ||
     { echo "$job renamed $renamed of $count files" >&2; exit 1; }
   awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0;
