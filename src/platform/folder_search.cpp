@@ -104,7 +104,7 @@ std::vector<FolderEntry> listFolder(const Text& folder) {
 std::vector<Text> listSubfolders(const Text& folder) {
   const std::string bytes = osPathOrThrow(folder);
   std::vector<Text> names;
-  const int error = scanFolder(bytes, [&](const char* name, int fd, unsigned char type) {
+  const int error = scanFolder(AT_FDCWD, bytes, [&](const char* name, int fd, unsigned char type) {
     if (name[0] == '.') return true;  // hidden
     bool isFolder = type == DT_DIR;
     if (type == DT_LNK || type == DT_UNKNOWN) {
