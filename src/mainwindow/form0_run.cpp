@@ -44,7 +44,7 @@ bool TForm0::renameSelectedRows() {
       const Text newName = composeNewName(options, positions, composerRow, counter, false, services);
       // Anything under the new name, of any kind, skips the row.
       if (!nameTaken(folder, newName)) {
-        const Text& listedName = row.subItems()[kListedNameItem];
+        const Text listedName = listedNameOf(i);
         if (restamping) restamp(folder, listedName);
         fire(onBeforeRename, i);
         renameNoReplaceIn(folder, listedName, newName);
