@@ -85,5 +85,31 @@ TEST_F(PlacementTest, OnlyPositionButtonsTakeADrop) {
     EXPECT_EQ(element->dragMode(), TDragMode::dmAutomatic);
 }
 
+// setPosition, the one way the window writes a position, shows each kind of text in the
+// button and runs no recompute of its own.
+TEST_F(PlacementTest, SetPositionKeepsTheButtonInStep) {
+  TForm0& f = *form;
+  struct Case {
+    const char32_t* text;
+    const char32_t* caption;
+    const TBitBtn* glyphOf;  // the button whose glyph it shows; none: no glyph
+  };
+  const Case cases[] = {
+      {U"pic_date", U"", &f.pic_date},
+      {U"PIC_DATE", U"", &f.pic_date},  // no element: the caption goes, the glyph stays
+      {U"", U"6", nullptr},
+      {U"pic_rnd", U"", &f.pic_rnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.text));
+    f.setPosition(6, c.text);
+    EXPECT_EQ(f.positions()[5], c.text);
+    EXPECT_EQ(f.get_6.caption(), c.caption);
+    EXPECT_EQ(f.get_6.glyph(), c.glyphOf ? c.glyphOf->glyph() : nullptr);
+  }
+  EXPECT_EQ(f.get_5.caption(), U"5");
+  EXPECT_EQ(loadLists, 0);
+}
+
 }  // namespace
 }  // namespace tolvira::test
