@@ -19,8 +19,9 @@ class ListViewRows : public FreshApplication {
     for (const char32_t* caption : {U"a", U"b", U"c", U"d", U"e"})
       list.addItem().setCaption(caption);
     list.OnSelectItem = [this](TComponent*, TListItem* item, bool selected) {
-      events.push_back({item ? item->index() : -1, selected});
+      events.push_back({item->index(), selected});
     };
+    list.OnSelectionChange = [this](TComponent*) { events.push_back({-1, false}); };
     list.onChanged = [this] { ++notified; };
   }
   std::vector<bool> selection() const {
