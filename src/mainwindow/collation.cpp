@@ -9,17 +9,21 @@
 namespace tolvira {
 namespace {
 
-// wchar_t is 32 bits on Linux, so every character converts one for one. A NUL (no file name
-// holds one) would end the text for the C functions; it stops the copy there as well.
-std::wstring wide(const Text& text) {
-  std::wstring out;
-  out.reserve(text.size());
-  for (char32_t c : text) {
-    if (c == 0) break;
-    out.push_back(static_cast<wchar_t>(c));
-  }
-  return out;
-}
+// wchar_t is 32 bits on Linux, so a text is a wide string as it stands, and a key written as
+// wide characters is a key of char32_t. A NUL (no file name holds one) ends the text for the C
+// functions.
+static_assert(sizeof(wchar_t) == sizeof(char32_t));
+
+const wchar_t* wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// The last text a key was made for, under which collation: a column of a big folder repeats its
+// texts (one extension, a few dates), and a key costs far more than comparing two texts.
+struct LastKey {
+  std::string collation;
+  Text text;
+  Text key;
+  bool valid = false;
+};
 
 // The first 16 bytes of a key in an order-keeping byte form (UTF-8, extended to 31 bits),
 // zero-padded: two keys whose prefixes differ compare as their prefixes do. A code past 31 bits
@@ -81,18 +85,24 @@ bool codepointCollation() {
 
 Text collationKey(const Text& text) {
   if (codepointCollation()) return text;
-  const std::wstring source = wide(text);
-  std::wstring key(source.size() + 1, L'\0');
-  std::size_t n = std::wcsxfrm(key.data(), source.c_str(), key.size());
+  const char* name = std::setlocale(LC_COLLATE, nullptr);
+  thread_local LastKey last;
+  if (last.valid && last.text == text && last.collation == name) return last.key;
+
+  // One buffer for every key, grown when a key does not fit: most keys are then made by one
+  // call, written where they are read.
+  thread_local std::wstring buffer(256, L'\0');
+  std::size_t n = std::wcsxfrm(buffer.data(), wide(text), buffer.size());
   if (n == static_cast<std::size_t>(-1)) return text;  // the collation cannot order it
-  if (n >= key.size()) {
-    key.assign(n + 1, L'\0');
-    n = std::wcsxfrm(key.data(), source.c_str(), key.size());
+  if (n >= buffer.size()) {
+    buffer.assign(n + 1, L'\0');
+    n = std::wcsxfrm(buffer.data(), wide(text), buffer.size());
   }
-  Text out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<char32_t>(key[i]));
-  return out;
+  last.collation = name;
+  last.text = text;
+  last.key.assign(reinterpret_cast<const char32_t*>(buffer.data()), n);
+  last.valid = true;
+  return last.key;
 }
 
 std::vector<std::size_t> sortedPlaces(const std::vector<std::u32string_view>& keys,

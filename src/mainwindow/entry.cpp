@@ -1,5 +1,8 @@
 #include "mainwindow/entry.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -33,6 +36,13 @@ StartupOutcome createApplicationWindows(MainWindowEnvironment environment) {
   Form2 = viewerWindow.get();
   Form0->attachViewer(*Form2);
   return {};
+}
+
+void endProcess(int exitCode) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }
 
 void destroyApplicationWindows() {

@@ -23,6 +23,10 @@ struct StartupOutcome {
 /// not created and the outcome asks to end the process.
 StartupOutcome createApplicationWindows(MainWindowEnvironment environment);
 
+/// Ends the process after a command-line run with the exit code: the output is flushed, and
+/// the windows and their grid are left to the system rather than freed one row at a time.
+[[noreturn]] void endProcess(int exitCode);
+
 /// Destroys Form2 and Form0 and clears the two globals.
 void destroyApplicationWindows();
 

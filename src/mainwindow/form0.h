@@ -31,6 +31,7 @@
 
 namespace tolvira {
 
+class FolderHandle;
 class TForm2;
 struct ComposerRow;
 
@@ -378,8 +379,12 @@ class TForm0 : public TForm {
   const Text& listedNameOf(int row) const;
   /// The folder and mask of the argument, every row selected, then the run.
   void runCommandLine(const Text& argument);
-  /// Rewrites the last-write date and/or time of the row's file from DTP2 and DTP1.
-  void restamp(const Text& path);
+  /// The run without its closing re-read: renames the selected rows (with re-stamping), then
+  /// the progress bar goes to its end. False when the grid is empty and nothing was done.
+  bool renameSelectedRows();
+  /// Rewrites the last-write date and/or time of the row's file (its listed name in the
+  /// folder) from DTP2 and DTP1.
+  void restamp(const FolderHandle& folder, const Text& name);
 
   /// The viewer window became hidden: the toggle goes up without its click, the file list
   /// takes Edit1's masks again and Edit1 is enabled.

@@ -1,18 +1,36 @@
 // The renaming run: START renames the selected rows in display order, skipping taken names,
 // optionally re-stamping each file first, then reads the folder again.
 
-#include "composer/file_lookups.h"
+#include "composer/composer.h"
+#include "composer/system_services.h"
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
+#include "mainwindow/grid_row.h"
+#include "mainwindow/positions_table.h"
 #include "platform/errors.h"
-#include "platform/filesys.h"
+#include "platform/folder_handle.h"
 
 namespace tolvira {
 
 void TForm0::Button4Click(TComponent* Sender) {
+  if (!renameSelectedRows()) return;
+  FileListBox1.read();  // rebuilds the grid: the files under their new names, none selected
+  LoadList(Sender);
+}
+
+bool TForm0::renameSelectedRows() {
   const int n = ListView1.itemCount();
-  if (n == 0) return;
+  if (n == 0) return false;
   ProgressBar1.setRange(0, n - 1);  // the position stays until the first selected row is done
+
+  // Nothing the run does changes an option control, so the options are read once. Every
+  // lookup and rename goes through one descriptor of the listed folder: a folder moved or
+  // replaced meanwhile cannot redirect them, and no path is walked from the root per file.
+  const RenameOptions options = readOptions();
+  const FolderHandle folder(DirectoryListBox1.directory());
+  const bool restamping = setfdate.checked() || setftime.checked();
+  SystemComposerServices services;
+  ComposerRow composerRow;
 
   // The deselections are one action on the grid: the new names are recomputed once, when the
   // loop ends or fails, over the rows still selected then, which is what a recompute after
@@ -22,12 +40,14 @@ void TForm0::Button4Click(TComponent* Sender) {
     for (int i = 0; i < n; ++i) {
       TListItem& row = ListView1.item(i);
       if (!row.selected()) continue;
-      const Text newPath = getnewname(counter, i, true);
-      const Text oldPath = getoldname(i);
-      if (getsize(newPath) < 0) {  // anything under the new path, of any kind, skips the row
-        if (setfdate.checked() || setftime.checked()) restamp(oldPath);
+      fillComposerRow(i, composerRow);
+      const Text newName = composeNewName(options, positions, composerRow, counter, false, services);
+      // Anything under the new name, of any kind, skips the row.
+      if (!nameTaken(folder, newName)) {
+        const Text listedName = listedNameOf(i);
+        if (restamping) restamp(folder, listedName);
         fire(onBeforeRename, i);
-        renameNoReplace(oldPath, newPath);
+        renameNoReplaceIn(folder, listedName, newName);
         row.setSelected(false);
       }
       counter = wrapAdd(counter, vals(t_step.text()));
@@ -35,13 +55,11 @@ void TForm0::Button4Click(TComponent* Sender) {
     }
   });
   ProgressBar1.setPosition(ProgressBar1.max());
-
-  FileListBox1.read();  // rebuilds the grid: the files under their new names, none selected
-  LoadList(Sender);
+  return true;
 }
 
-void TForm0::restamp(const Text& path) {
-  const std::optional<FolderEntry> entry = lookupEntry(path);
+void TForm0::restamp(const FolderHandle& folder, const Text& name) {
+  const std::optional<FolderEntry> entry = lookupEntryIn(folder, name);
   std::optional<DateTime> stamp;
   if (entry && !entry->isFolder) stamp = dosStamp(entry->mtime);
   if (!stamp) throwDateEncodeError();
@@ -60,7 +78,7 @@ void TForm0::restamp(const Text& path) {
   }
   // The write is not checked: a file whose stamp cannot be written is renamed as it is.
   try {
-    setLastWriteStamp(path, *stamp);
+    setLastWriteStampIn(folder, name, *stamp);
   } catch (const InOutError&) {
   }
 }

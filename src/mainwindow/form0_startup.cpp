@@ -1,6 +1,8 @@
 // The last step of FormCreate: the default parameter file, then the command-line run.
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "composer/file_lookups.h"
 #include "composer/text_helpers.h"
@@ -20,6 +22,14 @@ std::uint32_t millisecondsSinceMidnightUtc() {
   return static_cast<std::uint32_t>((now.tv_sec % 86400) * 1000 + now.tv_nsec / 1000000);
 }
 
+// Whether composing a new name can raise or draws from the random generator: a file's own
+// time or date (a file without a stamp raises), or the random string.
+bool compositionHasEffects(const Positions& positions) {
+  return std::any_of(positions.begin(), positions.end(), [](const Text& position) {
+    return position == kPicFtime || position == kPicFdate || position == kPicRnd;
+  });
+}
+
 }  // namespace
 
 void TForm0::loadDefaultsAndRunCommandLine() {
@@ -37,18 +47,58 @@ void TForm0::runCommandLine(const Text& argument) {
   const std::int32_t p = rpos(argument, U"/");
   // The folder before the last "/"; "/" alone before the mask names the root folder.
   const Text folder = p == 1 ? Text(U"/") : copy(argument, 1, p - 1);
-  if (!folder.empty()) DirectoryListBox1.setDirectory(folder);
-
   const Text mask = trim(copy(argument, p + 1, 100));
-  Edit1.setText(mask);
-  FileListBox1.setMask(mask);
+  // A mask other than the file list's has the new folder read twice: under the old mask as the
+  // file list follows the folder list, then under the argument's. No window shows the grid in
+  // between, and no row is selected, so the grid is built from the second reading alone; when
+  // that reading fails, from the first, as the file list then keeps its names.
+  bool rebuildLeftOut = false;
+  if (!folder.empty()) {
+    auto rebuild = FileListBox1.OnChange;
+    if (mask != FileListBox1.mask()) {
+      FileListBox1.OnChange = [&rebuildLeftOut](TComponent*) { rebuildLeftOut = true; };
+    }
+    try {
+      DirectoryListBox1.setDirectory(folder);
+    } catch (...) {
+      FileListBox1.OnChange = std::move(rebuild);
+      throw;
+    }
+    FileListBox1.OnChange = std::move(rebuild);
+  }
+
+  try {
+    Edit1.setText(mask);
+    FileListBox1.setMask(mask);
+  } catch (...) {
+    if (rebuildLeftOut) FileListBox1Change(&FileListBox1);
+    throw;
+  }
   FileListBox1.items();  // the first request reads the folder and builds the grid
 
+  // No window will show the grid's new-name column, so the recomputes that a selection sets
+  // off are left out where they can have no other effect: after selecting every row (unless a
+  // composition could raise there, or draw random numbers the run then would not get), and
+  // after the run's deselections.
+  auto recompute = std::exchange(ListView1.OnSelectItem, nullptr);
+  if (compositionHasEffects(positions)) ListView1.OnSelectItem = recompute;
   // Every row, as one action on the grid; no window is visible, so nothing takes the focus.
   ListView1.batch([this] {
     for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(true);
   });
-  Button4Click(this);
+  ListView1.OnSelectItem = nullptr;
+  // The run without its closing re-read: it would rebuild a grid that no window will show,
+  // and the process ends right after it.
+  try {
+    renameSelectedRows();
+  } catch (...) {
+    // The window opens after a failure: its grid shows the new names of the rows still
+    // selected, as a recompute after the last deselection does.
+    ListView1.OnSelectItem = std::move(recompute);
+    fire(ListView1.OnSelectItem, &ListView1, nullptr, false);
+    throw;
+  }
+  ListView1.OnSelectItem = std::move(recompute);
 }
 
 }  // namespace tolvira

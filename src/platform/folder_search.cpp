@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "platform/filesys.h"
+#include "platform/folder_handle.h"
 #include "platform/paths.h"
 #include "platform/posix.h"
 
@@ -55,12 +57,18 @@ FolderEntry entryFromType(Text name, unsigned char type) {
   return entry;
 }
 
-// Calls visit(bytes, dirFd, d_type) for every entry but "." and "..", in the folder's order,
-// until visit gives false. Gives 0 or the errno of the failure.
+// Calls visit(bytes, dirFd, d_type) for every entry but "." and "..", in the order of the
+// folder (a path relative to at), until visit gives false. Gives 0 or the errno of the failure.
 template <typename Visit>
-int scanFolder(const std::string& folder, Visit visit) {
-  DirHandle dir(opendir(folder.c_str()));
-  if (!dir) return errno;
+int scanFolder(int at, const std::string& folder, Visit visit) {
+  const int opened = openat(at, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (opened < 0) return errno;
+  DirHandle dir(fdopendir(opened));
+  if (!dir) {
+    const int error = errno;
+    close(opened);
+    return error;
+  }
   const int fd = dirfd(dir.get());
   for (;;) {
     errno = 0;
@@ -85,7 +93,7 @@ std::optional<FolderEntry> listedEntry(int dirFd, const char* bytes, unsigned ch
 std::vector<FolderEntry> listFolder(const Text& folder) {
   const std::string bytes = osPathOrThrow(folder);
   std::vector<FolderEntry> entries;
-  const int error = scanFolder(bytes, [&](const char* name, int fd, unsigned char type) {
+  const int error = scanFolder(AT_FDCWD, bytes, [&](const char* name, int fd, unsigned char type) {
     if (auto entry = listedEntry(fd, name, type)) entries.push_back(std::move(*entry));
     return true;
   });
@@ -96,7 +104,7 @@ std::vector<FolderEntry> listFolder(const Text& folder) {
 std::vector<Text> listSubfolders(const Text& folder) {
   const std::string bytes = osPathOrThrow(folder);
   std::vector<Text> names;
-  const int error = scanFolder(bytes, [&](const char* name, int fd, unsigned char type) {
+  const int error = scanFolder(AT_FDCWD, bytes, [&](const char* name, int fd, unsigned char type) {
     if (name[0] == '.') return true;  // hidden
     bool isFolder = type == DT_DIR;
     if (type == DT_LNK || type == DT_UNKNOWN) {
@@ -118,21 +126,51 @@ std::optional<FolderEntry> lookupEntry(const Text& path) {
   return entryAt(AT_FDCWD, bytes->c_str(), lastComponent(path), &error);
 }
 
-std::optional<FolderEntry> findFirst(const Text& path) {
-  const Text full = stripTrailingDotsAndBlanks(absolutePath(path));
-  const Text pattern = lastComponent(full);
-  if (pattern.empty()) return std::nullopt;
-  if (!hasWildcards(pattern)) return lookupEntry(full);
+std::optional<FolderEntry> lookupEntryIn(const FolderHandle& folder, const Text& name) {
+  const auto bytes = osPath(name);
+  if (!folder.isOpen() || !bytes) return std::nullopt;
+  int error = 0;
+  return entryAt(folder.fd(), bytes->c_str(), name, &error);
+}
 
-  const auto folder = osPath(folderOf(full));
+namespace {
+
+// The first entry of the folder of path (relative to at) whose name matches the pattern, the
+// path's last component.
+std::optional<FolderEntry> firstMatch(int at, const Text& path, const Text& pattern) {
+  const Text folderPart = folderOf(path);
+  const auto folder = osPath(folderPart.empty() ? Text(U".") : folderPart);
   if (!folder) return std::nullopt;
   std::optional<FolderEntry> found;
-  scanFolder(*folder, [&](const char* name, int fd, unsigned char type) {
+  scanFolder(at, *folder, [&](const char* name, int fd, unsigned char type) {
     if (!matchesPattern(fsText(name), pattern)) return true;
     found = listedEntry(fd, name, type);
     return !found;
   });
   return found;
+}
+
+}  // namespace
+
+std::optional<FolderEntry> findFirst(const Text& path) {
+  const Text full = stripTrailingDotsAndBlanks(absolutePath(path));
+  const Text pattern = lastComponent(full);
+  if (pattern.empty()) return std::nullopt;
+  if (!hasWildcards(pattern)) return lookupEntry(full);
+  return firstMatch(AT_FDCWD, full, pattern);
+}
+
+bool nameTaken(const FolderHandle& folder, const Text& name) {
+  if (!folder.isOpen()) return false;
+  const Text path = stripTrailingDotsAndBlanks(belowFolder(name));
+  const Text pattern = lastComponent(path);
+  if (pattern.empty()) return false;
+  if (hasWildcards(pattern)) return firstMatch(folder.fd(), path, pattern).has_value();
+  // lstat finds every kind of entry, a link to nothing too; what a link points to does not
+  // matter to the test.
+  const auto bytes = osPath(path);
+  struct stat st;
+  return bytes && fstatat(folder.fd(), bytes->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 }  // namespace tolvira

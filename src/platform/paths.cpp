@@ -28,6 +28,11 @@ Text stripTrailingDotsAndBlanks(const Text& path) {
   return path.substr(0, end);
 }
 
+Text belowFolder(const Text& name) {
+  const std::size_t start = name.find_first_not_of(U'/');
+  return start == Text::npos ? Text() : name.substr(start);
+}
+
 Text absolutePath(const Text& path) {
   if (!path.empty() && path.front() == U'/') return collapseSlashes(path);
   // When the current folder has been removed it has no name; the path then stays relative and

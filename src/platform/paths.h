@@ -12,6 +12,9 @@ Text collapseSlashes(const Text& path);
 /// Dots and blanks at the end of the last component are no part of the name ("a/README." is
 /// "a/README"); a component of only dots and blanks ("..", ".") is kept as it is.
 Text stripTrailingDotsAndBlanks(const Text& path);
+/// A composed name below a folder as a path relative to it: the "/" that begin it go, as they
+/// would in the run of "/" after the folder.
+Text belowFolder(const Text& name);
 /// Makes a path absolute against the current folder and collapses runs of "/". "." and ".."
 /// are left to the system. Never raises: when the current folder has no name (it was
 /// removed), a relative path stays relative.

@@ -1,5 +1,6 @@
 #include "platform/posix.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,11 +35,17 @@ std::optional<Text> tryCurrentFolder() {
 }
 
 int pathErrorCode(int errnoValue, const Text& path) {
+  return pathErrorCodeAt(AT_FDCWD, errnoValue, path);
+}
+
+int pathErrorCodeAt(int at, int errnoValue, const Text& path) {
   if (errnoValue != ENOENT) return errnoValue;
   const Text folder = folderOf(path);
   const auto bytes = osPath(folder.empty() ? Text(U".") : folder);
   struct stat st;
-  if (!bytes || stat(bytes->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
+  if (!bytes || fstatat(at, bytes->c_str(), &st, 0) != 0 || !S_ISDIR(st.st_mode)) {
+    return kPathNotFound;
+  }
   return ENOENT;
 }
 

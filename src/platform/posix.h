@@ -15,6 +15,9 @@ std::optional<std::string> osPath(const Text& path);
 /// osPath, raising InOutError(EINVAL) for a path that holds a NUL.
 std::string osPathOrThrow(const Text& path);
 
+/// pathErrorCode for a path relative to the folder descriptor at (AT_FDCWD: the current one).
+int pathErrorCodeAt(int at, int errnoValue, const Text& path);
+
 /// The current folder, or nothing when the system cannot name it (it has been removed).
 std::optional<Text> tryCurrentFolder();
 

@@ -87,10 +87,7 @@ std::optional<int> runFromCommandLine(std::vector<Text> arguments, std::vector<T
   environment.arguments = std::move(arguments);
   const StartupOutcome outcome = createApplicationWindows(std::move(environment));
   Application().errorBoxHandler = nullptr;
-  if (outcome.endProcess) {
-    destroyApplicationWindows();
-    return outcome.exitCode;
-  }
+  if (outcome.endProcess) endProcess(outcome.exitCode);
   // The load or the run failed and its message is out. The main window opens after it where a
   // display exists; elsewhere the process ends, and not as a success.
   if (displayAvailable()) return std::nullopt;

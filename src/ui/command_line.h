@@ -20,8 +20,9 @@ std::string noDisplayMessage();
 
 /// Creates the main window headless, whose FormCreate loads the defaults and does the run.
 /// Every error box goes to standard error as "Tolvira: <message>" and is kept in `errors`.
-/// Gives the exit code when the process ends here: 0 when the run was done, 1 when the load or
-/// the run failed and no window can open. Gives nothing when it failed and a display exists:
+/// When the run was done, ends the process with exit code 0 (endProcess, the grid left to the
+/// system). Gives the exit code when the process ends here otherwise: 1 when the load or the
+/// run failed and no window can open. Gives nothing when it failed and a display exists:
 /// the windows are kept, and the main window opens after the errors are shown.
 std::optional<int> runFromCommandLine(std::vector<Text> arguments, std::vector<Text>& errors);
 

@@ -47,7 +47,7 @@ class FormWindow : public QWidget {
     if (isActiveWindow())
       host_.windowActivated();
     else
-      forgetErrorBoxClosed();
+      windowDeactivated();
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <utility>
 
@@ -20,15 +21,36 @@ bool startsWithLink(const Text& target) {
   return false;
 }
 
-bool errorBoxJustClosed = false;  // the window thread's alone
+// The window thread's alone. The window manager's focus events for a box that closed may still
+// be on their way (a box closed at once may never have had the focus): for a short while after
+// the close, a window's deactivation does not count as the user's leaving, and an activation
+// is the box's own.
+bool errorBoxJustClosed = false;
+QElapsedTimer sinceErrorBoxClosed;
+
+bool focusSettling() {
+  return sinceErrorBoxClosed.isValid() && sinceErrorBoxClosed.elapsed() < kErrorBoxFocusSettleMs;
+}
 
 }  // namespace
 
-void noteErrorBoxClosed() { errorBoxJustClosed = true; }
+void noteErrorBoxClosed() {
+  errorBoxJustClosed = true;
+  sinceErrorBoxClosed.start();
+}
 
-bool takeActivationAfterErrorBox() { return std::exchange(errorBoxJustClosed, false); }
+bool takeActivationAfterErrorBox() {
+  return std::exchange(errorBoxJustClosed, false) || focusSettling();
+}
 
-void forgetErrorBoxClosed() { errorBoxJustClosed = false; }
+void forgetErrorBoxClosed() {
+  errorBoxJustClosed = false;
+  sinceErrorBoxClosed.invalidate();
+}
+
+void windowDeactivated() {
+  if (!focusSettling()) errorBoxJustClosed = false;
+}
 
 QUrl shellUrl(const Text& target) {
   if (startsWithLink(target)) return QUrl(toQString(target), QUrl::TolerantMode);

@@ -14,14 +14,19 @@ namespace tolvira {
 /// becomes a file URL that keeps the name's bytes.
 QUrl shellUrl(const Text& target);
 
+/// How long after an error box closed the window manager's focus changes for it may still arrive.
+inline constexpr int kErrorBoxFocusSettleMs = 1000;
 /// The program's own error box has closed. The activation that its closing gives back to one of
 /// the program's windows is none of the user's doing, and runs no activation handler: else a
 /// recompute that fails on activation would show its box again after every OK.
 void noteErrorBoxClosed();
 /// Whether a window's activation is the one the closed error box gave back (asked once).
 bool takeActivationAfterErrorBox();
-/// The user acted, or a window lost the activation: the next activation is the user's again.
+/// The user acted: the next activation is the user's again.
 void forgetErrorBoxClosed();
+/// A window lost the activation: unless the closed box's focus changes are still arriving, the
+/// user has left, and the activation that brings them back is theirs.
+void windowDeactivated();
 
 class QtApplicationGlue {
  public:

@@ -91,7 +91,9 @@ class ErrorBoxJourney : public QObject {
   void theUsersActivationAndChangesStillRecompute() {
     FailingWindow f;
     QVERIFY(f.selectTheRow());
-    // Another window, then back: the activation is the user's, and it recomputes.
+    // Another window, then back, once the closed box's focus changes are over: the activation
+    // is the user's, and it recomputes.
+    QTest::qWait(kErrorBoxFocusSettleMs);
     QWidget other;
     other.setWindowTitle("another program");
     other.resize(200, 100);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 #include "mainwindow/grid_fixture.h"
 #include "platform/errors.h"
@@ -284,6 +286,39 @@ TEST_F(RunTest, RecomputeErrorGoesToTheErrorBoxAndTheRunGoesOn) {
   EXPECT_EQ(errorTexts(), Names{"Invalid argument to date encode"});
   EXPECT_EQ(onDisk(), (Names{"x001.txt", "x002.txt"}));
   EXPECT_EQ(f.ListView1.itemCount(), 0);  // the folder was read again
+}
+
+// Mid-run another program moves the listed folder away and puts a folder with files of the
+// same names under its path: the rest of the run still tests and renames in the folder that was
+// listed, and no file of the other folder is renamed or counts as taken.
+TEST_F(RunTest, FolderSwappedDuringTheRunKeepsTheRenamesInTheListedFolder) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) folder.write(name, "listed");
+  nameAndCounter();
+  TForm0& f = windowOn();
+  f.SpeedButton1.userClick();
+  const std::string moved = folder.root() + ".moved";
+  f.onBeforeRename = [&](int row) {
+    if (row != 1) return;
+    ASSERT_EQ(std::rename(folder.root().c_str(), moved.c_str()), 0);
+    folder.makeFolder("");
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "c003.txt"}) folder.write(name, "other");
+  };
+
+  start();
+  f.onBeforeRename = nullptr;
+
+  EXPECT_TRUE(errors.empty()) << errorTexts().front();
+  EXPECT_EQ(onDisk(), (Names{"a.txt", "b.txt", "c.txt", "c003.txt"}));
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "c003.txt"}) {
+    EXPECT_EQ(folder.read(name), "other") << name;
+  }
+  std::vector<std::string> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(moved)) {
+    listed.push_back(entry.path().filename().string());
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (Names{"a001.txt", "b002.txt", "c003.txt"}));
+  std::filesystem::remove_all(moved);
 }
 
 TEST_F(RunTest, NeverReplacesAndNeverLosesAFile) {

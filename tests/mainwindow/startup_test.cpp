@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "mainwindow/entry.h"
 #include "mainwindow/grid_fixture.h"
 #include "params/param_file.h"
+#include "platform/errors.h"
 #include "viewer/form2.h"
 
 namespace tolvira::test {
@@ -104,6 +107,60 @@ TEST_F(StartupTest, FailedRunShowsItsErrorAndTheWindowOpens) {
   // The window shows the folder and mask as far as they were set: the defaults' folder.
   EXPECT_EQ(Form0->DirectoryListBox1.directory(), folder.text("files"));
   EXPECT_EQ(Form0->Edit1.text(), U"*.*");
+  EXPECT_TRUE(folder.exists("files/a.txt"));
+}
+
+// A rename fails in the middle of the run (a file that two masks list twice): the window that
+// opens shows the rows still selected with their new names, as after a run from START.
+TEST_F(StartupTest, RunFailingMidwayOpensTheWindowWithTheNewNamesOfTheRowsLeft) {
+  for (const char* name : {"files/a.txt", "files/b.txt", "files/c.txt"}) folder.write(name, "");
+  writeDefaults();
+
+  const StartupOutcome outcome = startWith({folder.text("files") + U"/*.txt;b*"});
+
+  EXPECT_FALSE(outcome.endProcess);
+  EXPECT_EQ(errorTexts(), std::vector<std::string>{"File not found"});
+  std::vector<Text> listed, shown;
+  std::vector<bool> selected;
+  for (int i = 0; i < Form0->ListView1.itemCount(); ++i) {
+    const TListItem& row = Form0->ListView1.item(i);
+    listed.push_back(row.subItems()[kListedNameItem]);
+    shown.push_back(row.subItems()[kNewNameItem]);
+    selected.push_back(row.selected());
+  }
+  EXPECT_EQ(listed, (std::vector<Text>{U"a.txt", U"b.txt", U"b.txt", U"c.txt"}));
+  EXPECT_EQ(selected, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(shown, (std::vector<Text>{U" ", U" ", U"b001.txt", U"c002.txt"}));
+  EXPECT_TRUE(folder.exists("files/a001.txt"));
+  EXPECT_TRUE(folder.exists("files/b002.txt"));
+  EXPECT_TRUE(folder.exists("files/c.txt"));
+}
+
+// The folder of the argument is read under the old mask, then fails to be read under the
+// argument's: the window opens with the grid of the first reading, which the file list keeps.
+TEST_F(StartupTest, SecondReadingFailingLeavesTheGridOfTheFirst) {
+  folder.write("files/a.txt", "");
+  folder.write("files/b.doc", "");
+  MainWindowEnvironment env = environment();
+  env.arguments = {folder.text("files") + U"/*.txt"};
+  form = std::make_unique<TForm0>(env);
+  TForm0& f = *form;
+  int readingsOfFiles = 0;
+  f.FileListBox1.readNames = [&, read = f.FileListBox1.readNames](const Text& dir, const Text& mask) {
+    if (dir == folder.text("files") && ++readingsOfFiles == 2) throw InOutError(EACCES);
+    return read(dir, mask);
+  };
+
+  f.DoCreate();
+
+  EXPECT_EQ(readingsOfFiles, 2);
+  EXPECT_FALSE(f.commandLineRunDone());
+  EXPECT_EQ(errorTexts(), std::vector<std::string>{"File access denied"});
+  std::vector<Text> listed;
+  for (int i = 0; i < f.ListView1.itemCount(); ++i) {
+    listed.push_back(f.ListView1.item(i).subItems()[kListedNameItem]);
+  }
+  EXPECT_EQ(listed, (std::vector<Text>{U"a.txt", U"b.doc"}));
   EXPECT_TRUE(folder.exists("files/a.txt"));
 }
 
