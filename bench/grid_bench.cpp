@@ -138,9 +138,9 @@ void BM_BareCompose(benchmark::State& state) {
   const Positions p = nameAndCounter();
   std::vector<ComposerRow> rows;
   for (int i = 0; i < kFiles; ++i) {
-    const std::vector<Text>& cells = form->ListView1.item(i).subItems();
+    const auto& row = dynamic_cast<const GridRow&>(form->ListView1.item(i));
     const Text folder = form->DirectoryListBox1.directory();
-    rows.push_back({folder, cells[0], cells[1], joinPath(folder, cells[kListedNameItem])});
+    rows.push_back({folder, row.column(0), row.column(1), joinPath(folder, row.listedName())});
   }
   SystemComposerServices services;
   for (auto _ : state) {

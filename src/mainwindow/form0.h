@@ -120,6 +120,9 @@ class TForm0 : public TForm {
   void Edit1Change(TComponent* Sender);
   void FileListBox1Change(TComponent* Sender);
   void ListView1SelectItem(TComponent* Sender, TListItem* Item, bool Selected);
+  /// After an action that changed many rows' selected flags: one recompute, as
+  /// ListView1SelectItem does for one row.
+  void ListView1SelectionChange(TComponent* Sender);
   void ListView1ColumnClick(TComponent* Sender, TListColumn& Column);
   void ListView1MouseMove(TComponent* Sender);
   void SpeedButton1Click(TComponent* Sender);
@@ -433,10 +436,9 @@ class TForm0 : public TForm {
   Positions positions_;
   // Filled by FormCreate from this window's controls, read on every pointer move.
   HelpTable helpTable_;
-  // What the file list's last reading saw of each file, kept until its change notification
-  // rebuilds the rows from it; the rebuild takes them, so other rebuilds look each file up.
-  std::vector<FileFacts> readingFacts_;
-  std::vector<FileFacts> rebuildFacts_;
+  // The file list's last reading: its names, which the file list shares, and what it saw of
+  // each file. The rebuild of those names takes the facts; later rebuilds look each file up.
+  std::shared_ptr<FileListing> reading_;
   // The names of the reading the grid's rows were built from; the rows point into them.
   std::shared_ptr<const std::vector<Text>> rowNames_;
 };

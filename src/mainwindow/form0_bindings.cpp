@@ -69,6 +69,7 @@ void TForm0::bindEvents() {
   ListView1.OnSelectItem = [this](TComponent* Sender, TListItem* Item, bool Selected) {
     ListView1SelectItem(Sender, Item, Selected);
   };
+  ListView1.OnSelectionChange = notify(&TForm0::ListView1SelectionChange);
   ListView1.OnColumnClick = [this](TComponent* Sender, TListColumn& Column) {
     ListView1ColumnClick(Sender, Column);
   };

@@ -26,8 +26,12 @@ const Text kBlank = U" ";  // the new name of a row that is not selected
 
 void TForm0::RefreshGrid(bool keeprows) {
   fire(onRefreshGrid, keeprows);
-  // The first request reads the folder, and that reading rebuilds the rows itself.
-  FileListBox1.items();
+  // The file list's first use reads the folder, and the end of that reading refreshes the grid
+  // with a rebuild, which stands for this refresh.
+  if (!FileListBox1.opened()) {
+    FileListBox1.read();
+    return;
+  }
   if (!keeprows) rebuildRows();
   recomputeNewNames();
 }
@@ -40,16 +44,17 @@ void TForm0::rebuildRows() {
     if (ListView1.column(c).imageIndex() == kSortMark) key = c - 1;
 
   const Text folder = DirectoryListBox1.directory();
-  FileListBox1.items();  // read when not yet read
-  std::shared_ptr<const std::vector<Text>> names = FileListBox1.sharedItems();
+  TFileListBox::Names names = FileListBox1.sharedItems();
   const std::size_t n = names->size();
-  // Right after a reading, what the listing saw of each file; otherwise one lookup each.
-  std::vector<FileFacts> facts = std::exchange(rebuildFacts_, {});
+  // The first rebuild of a reading's names takes what the reading saw of each file; any other
+  // looks each file up.
+  std::vector<FileFacts> facts;
+  if (reading_ && names.get() == &reading_->names) facts = std::exchange(reading_->facts, {});
   std::vector<RowFacts> rows;
   rows.reserve(n);
   for (std::size_t i = 0; i < n; ++i)
-    rows.push_back(rowFacts(facts.size() == n ? facts[i]
-                                              : lookupFacts(joinPath(folder, (*names)[i]))));
+    rows.push_back(rowFacts(i < facts.size() ? facts[i]
+                                             : lookupFacts(joinPath(folder, (*names)[i]))));
   facts = {};
 
   // The rows are put in order once; each carries its rank, which the grid compares.
@@ -107,12 +112,12 @@ void TForm0::Edit1Change(TComponent* Sender) {
 }
 
 void TForm0::FileListBox1Change(TComponent*) {
-  // The reading has just looked at every file: the rebuild takes what it saw.
-  rebuildFacts_ = std::exchange(readingFacts_, {});
   RefreshGrid(false);
 }
 
 void TForm0::ListView1SelectItem(TComponent*, TListItem*, bool) { RefreshGrid(true); }
+
+void TForm0::ListView1SelectionChange(TComponent*) { RefreshGrid(true); }
 
 void TForm0::ListView1ColumnClick(TComponent* Sender, TListColumn& Column) {
   SpeedButton2Click(Sender);

@@ -1,5 +1,6 @@
 // The file chain on the real file system.
 
+#include <memory>
 #include <utility>
 
 #include "mainwindow/file_listing.h"
@@ -10,10 +11,11 @@ namespace tolvira {
 void TForm0::bindGrid() {
   DirectoryListBox1.enterFolder = [](const Text& folder) { return enterFolder(folder); };
   FileListBox1.readNames = [this](const Text& folder, const Text& mask) {
-    FileListing listing = listFiles(folder, mask);
-    readingFacts_ = std::move(listing.facts);
-    DirectoryListBox1.offerSubfolders(folder, std::move(listing.subfolders));
-    return std::move(listing.names);
+    auto listing = std::make_shared<FileListing>(listFiles(folder, mask));
+    DirectoryListBox1.offerSubfolders(folder, std::exchange(listing->subfolders, {}));
+    reading_ = listing;
+    // The file list holds the names as part of the reading.
+    return TFileListBox::Names(listing, &listing->names);
   };
 }
 

@@ -80,12 +80,21 @@ void TForm0::runCommandLine(const Text& argument) {
   // composition could raise there, or draw random numbers the run then would not get), and
   // after the run's deselections.
   auto recompute = std::exchange(ListView1.OnSelectItem, nullptr);
-  if (compositionHasEffects(positions_)) ListView1.OnSelectItem = recompute;
+  auto recomputeOnce = std::exchange(ListView1.OnSelectionChange, nullptr);
+  if (compositionHasEffects(positions_)) {
+    ListView1.OnSelectItem = recompute;
+    ListView1.OnSelectionChange = recomputeOnce;
+  }
   // Every row, as one action on the grid; no window is visible, so nothing takes the focus.
   ListView1.batch([this] {
     for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(true);
   });
   ListView1.OnSelectItem = nullptr;
+  ListView1.OnSelectionChange = nullptr;
+  const auto restore = [&] {
+    ListView1.OnSelectItem = std::move(recompute);
+    ListView1.OnSelectionChange = std::move(recomputeOnce);
+  };
   // The run without its closing re-read: it would rebuild a grid that no window will show,
   // and the process ends right after it.
   try {
@@ -93,11 +102,11 @@ void TForm0::runCommandLine(const Text& argument) {
   } catch (...) {
     // The window opens after a failure: its grid shows the new names of the rows still
     // selected, as a recompute after the last deselection does.
-    ListView1.OnSelectItem = std::move(recompute);
-    fire(ListView1.OnSelectItem, &ListView1, nullptr, false);
+    restore();
+    fire(ListView1.OnSelectionChange, &ListView1);
     throw;
   }
-  ListView1.OnSelectItem = std::move(recompute);
+  restore();
 }
 
 }  // namespace tolvira

@@ -154,10 +154,6 @@ Text GridRow::subItem(int index) const {
   switch (index) {
     case kNewNameItem:
       return newName_;
-    case kListedNameItem:
-      return *listedName_;
-    case kRankItem:
-      return rankText(rank_);
     default:
       return column(index);
   }
@@ -220,8 +216,6 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
   }
   return placesInOrder(keys, column == kSizeColumn);
 }
-
-Text rankText(std::size_t k) { return Text(1, static_cast<char32_t>(k)); }
 
 int compareGridRows(const TListItem& a, const TListItem& b) {
   const auto* ra = dynamic_cast<const GridRow*>(&a);

@@ -11,14 +11,12 @@
 
 namespace tolvira {
 
-/// Sub-items of a grid row: the columns 1 to 6 (sub-item k is column k + 1), then two that no
-/// column shows: the name the folder listing gave (the row's own file) and the row's rank.
+/// Sub-items of a grid row: the columns 1 to 6 (sub-item k is column k + 1). The listed name
+/// and the rank, which no column shows, are the row's own fields.
 inline constexpr int kBaseNameItem = 0;
 inline constexpr int kExtensionItem = 1;
 inline constexpr int kNewNameItem = 5;
-inline constexpr int kListedNameItem = 6;
-inline constexpr int kRankItem = 7;
-inline constexpr int kRowItems = 8;
+inline constexpr int kRowItems = 6;
 /// The data column of the size texts.
 inline constexpr int kSizeColumn = 2;
 
@@ -84,9 +82,6 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& texts);
 /// column `column`, as the gridOrder above sorts them.
 std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
                                    const std::vector<RowFacts>& facts);
-
-/// The rank sub-item of the row at place k of the order: one character, its code k.
-Text rankText(std::size_t k);
 
 /// The order of two rows by their ranks; a row that is not a GridRow compares by its caption's
 /// collation key.

@@ -9,19 +9,7 @@ namespace tolvira {
 
 void GridSelectionModel::select(const QItemSelection& selection, SelectionFlags command) {
   QItemSelectionModel::select(selection, command);
-  if (!showing_ && onSelected) onSelected();
-}
-
-void GridSelectionModel::show(const QItemSelection& selection, SelectionFlags command) {
-  showing_ = true;
-  QItemSelectionModel::select(selection, command);
-  showing_ = false;
-}
-
-void GridSelectionModel::showCurrent(const QModelIndex& index) {
-  showing_ = true;
-  setCurrentIndex(index, NoUpdate);
-  showing_ = false;
+  if (onSelected) onSelected();
 }
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
@@ -165,21 +153,21 @@ void ListViewAdapter::syncColumns() {
   placingColumns_ = false;
 }
 
-std::vector<char> ListViewAdapter::viewSelection() const {
+std::vector<bool> ListViewAdapter::viewSelection() const {
   const int n = std::min(list().itemCount(), table_->rowCount());
-  std::vector<char> rows(static_cast<std::size_t>(std::max(n, 0)), 0);
+  std::vector<bool> rows(static_cast<std::size_t>(std::max(n, 0)), false);
   for (const QItemSelectionRange& range : selection_->selection())
     for (int r = std::max(range.top(), 0); r <= std::min(range.bottom(), n - 1); ++r)
-      rows[static_cast<std::size_t>(r)] = 1;
+      rows[static_cast<std::size_t>(r)] = true;
   return rows;
 }
 
 void ListViewAdapter::syncSelection() {
-  const std::vector<char> shown = viewSelection();
+  const std::vector<bool> shown = viewSelection();
   const int n = static_cast<int>(shown.size());
   bool same = true;
   for (int i = 0; i < n && same; ++i)
-    same = list().item(i).selected() == static_cast<bool>(shown[static_cast<std::size_t>(i)]);
+    same = list().item(i).selected() == shown[static_cast<std::size_t>(i)];
   if (same) return;
   // The runs of selected rows, each one range over every column.
   QItemSelection rows;
@@ -194,7 +182,8 @@ void ListViewAdapter::syncSelection() {
     rows.append(QItemSelectionRange(table_->index(i, 0), table_->index(j, last)));
     i = j + 1;
   }
-  selection_->show(rows, QItemSelectionModel::ClearAndSelect);
+  // Through the base class: showing the list's selection is no selection of the user's.
+  selection_->QItemSelectionModel::select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 void ListViewAdapter::syncCurrent() {
@@ -204,32 +193,21 @@ void ListViewAdapter::syncCurrent() {
   const QModelIndex current = selection_->currentIndex();
   if (current.isValid() && current.row() == focused->index()) return;
   const int column = current.isValid() ? current.column() : 1;
-  selection_->showCurrent(table_->index(focused->index(), column));
+  // The row the list focused already: the echo of this move changes nothing.
+  selection_->setCurrentIndex(table_->index(focused->index(), column),
+                              QItemSelectionModel::NoUpdate);
 }
 
 void ListViewAdapter::userSelected() {
-  const std::vector<char> wanted = viewSelection();
-  std::vector<std::pair<TListItem*, bool>> changes;
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    TListItem& row = list().item(static_cast<int>(i));
-    if (row.selected() != static_cast<bool>(wanted[i])) changes.emplace_back(&row, wanted[i] != 0);
-  }
-  if (changes.empty()) return;
-  deliver([this, &changes] {
-    if (changes.size() == 1) {
-      // One row: its own notification and recompute at once.
-      changes.front().first->setSelected(changes.front().second);
-      return;
-    }
-    // Several rows (shift-click, select all, a drag): one action, one recompute after it.
-    list().batch([&changes] {
-      for (auto& [row, on] : changes) row->setSelected(on);
-    });
-  });
+  // One row changed is its own notification and recompute; several (shift-click, select all, a
+  // drag) are one action with one recompute after it.
+  std::vector<bool> wanted = viewSelection();
+  deliver([this, &wanted] { list().setSelection(wanted); });
 }
 
 void ListViewAdapter::userMovedCurrent(const QModelIndex& current) {
-  if (selection_->showing() || !view_->userInput()) return;
+  // The view also moves its current row on its own (taking the focus, a reset): not the user's.
+  if (!view_->userInput()) return;
   focusRow(current);
 }
 

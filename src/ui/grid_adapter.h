@@ -1,8 +1,8 @@
 #pragma once
 // The preview grid: a QTableView over ListViewModel, bound both ways to its TListView. The
-// list's rows and selected flags are the truth: what the user selects goes into the rows (a
-// change of several rows as one batch), and the view's selection, current row, columns and
-// look follow the list. Changes of the list are gathered and shown once per turn of the event
+// list's rows and selected flags are the truth: what the user selects goes into the rows
+// (TListView::setSelection), and the view's selection, current row, columns and look only
+// mirror the list. Changes of the list are gathered and shown once per turn of the event
 // loop, so a recompute that rewrites every row costs the view one pass.
 
 #include <QItemSelectionModel>
@@ -15,21 +15,14 @@
 
 namespace tolvira {
 
-/// A selection model that reports the selections made through it (the view's, the user's),
-/// not those the adapter makes to show the list's.
+/// A selection model that reports the selections the view makes through it (the user's);
+/// the adapter shows the list's selection through the base class, which reports nothing.
 class GridSelectionModel : public QItemSelectionModel {
  public:
   using QItemSelectionModel::QItemSelectionModel;
   using QItemSelectionModel::select;
   void select(const QItemSelection& selection, SelectionFlags command) override;
-  /// Selects without reporting.
-  void show(const QItemSelection& selection, SelectionFlags command);
-  void showCurrent(const QModelIndex& index);
-  bool showing() const { return showing_; }
   std::function<void()> onSelected;
-
- private:
-  bool showing_ = false;
 };
 
 class GridView : public QTableView {
@@ -83,7 +76,7 @@ class ListViewAdapter : public ControlAdapter {
   void focusRow(const QModelIndex& current);
   void userResizedColumn(int column, int size);
   /// The rows the view's selection holds, one flag per row of the list.
-  std::vector<char> viewSelection() const;
+  std::vector<bool> viewSelection() const;
 
   GridView* view_;
   ListViewModel* table_;

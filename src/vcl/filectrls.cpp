@@ -20,7 +20,7 @@ void TFileListBox::setDirectory(const Text& directory) {
     changed();
     return;
   }
-  std::vector<Text> names = readNames ? readNames(directory, mask_) : *items_;
+  Names names = readNames ? readNames(directory, mask_) : items_;
   directory_ = directory;
   setItems(std::move(names));
 }
@@ -32,12 +32,16 @@ const std::vector<Text>& TFileListBox::items() {
 
 void TFileListBox::read() {
   opened_ = true;
-  setItems(readNames ? readNames(directory_, mask_) : *items_);
+  setItems(readNames ? readNames(directory_, mask_) : items_);
 }
 
 void TFileListBox::setItems(std::vector<Text> names) {
+  setItems(std::make_shared<const std::vector<Text>>(std::move(names)));
+}
+
+void TFileListBox::setItems(Names names) {
   opened_ = true;
-  items_ = std::make_shared<const std::vector<Text>>(std::move(names));
+  items_ = names ? std::move(names) : std::make_shared<const std::vector<Text>>();
   itemIndex_ = -1;
   changed();
   fire(OnChange, this);

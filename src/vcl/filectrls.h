@@ -16,9 +16,11 @@ class TFileListBox : public TControl {
  public:
   using TControl::TControl;
 
+  /// The names of one reading, shared with whoever keeps more of that reading.
+  using Names = std::shared_ptr<const std::vector<Text>>;
   /// Enters the folder (it becomes the process's current folder) and gives the names that
   /// the mask lists; raises InOutError when the folder cannot be entered.
-  std::function<std::vector<Text>(const Text& directory, const Text& mask)> readNames;
+  std::function<Names(const Text& directory, const Text& mask)> readNames;
 
   const Text& mask() const { return mask_; }
   /// A different mask reads the folder again; the mask is taken also when the reading fails.
@@ -30,13 +32,16 @@ class TFileListBox : public TControl {
   /// The names. The first request reads the folder, as the platform's list does when it first
   /// comes into use; until then a new mask or folder is only stored.
   const std::vector<Text>& items();
+  /// Whether the list is in use: it has read, or been given, its names.
+  bool opened() const { return opened_; }
   /// The names of the last reading as one list that no later reading changes.
-  std::shared_ptr<const std::vector<Text>> sharedItems() const { return items_; }
+  const Names& sharedItems() const { return items_; }
   /// Reads the folder now through readNames (without it, keeps the names) and ends as every
   /// reading does, with setItems.
   void read();
   /// The end of a reading: takes the names, no current entry, then OnChange.
   void setItems(std::vector<Text> names);
+  void setItems(Names names);
   /// OnChange runs at the end of every reading.
   TNotifyEvent OnChange;
 
@@ -50,7 +55,7 @@ class TFileListBox : public TControl {
  private:
   Text mask_ = U"*.*";
   Text directory_;
-  std::shared_ptr<const std::vector<Text>> items_ = std::make_shared<std::vector<Text>>();
+  Names items_ = std::make_shared<std::vector<Text>>();
   int itemIndex_ = -1;
   bool opened_ = false;
 };

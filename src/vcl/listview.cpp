@@ -234,7 +234,22 @@ void TListView::EndUpdate() {
   }
   if (std::exchange(changePending_, false)) changed();
   if (std::exchange(selectionPending_, false))
-    Application().dispatch([this] { fire(OnSelectItem, this, nullptr, false); });
+    Application().dispatch([this] { fire(OnSelectionChange, this); });
+}
+
+void TListView::setSelection(const std::vector<bool>& flags) {
+  std::vector<TListItem*> changed;
+  const std::size_t n = std::min(flags.size(), items_.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (items_[i]->selected_ != flags[i]) changed.push_back(items_[i].get());
+  if (changed.size() == 1) {
+    changed.front()->setSelected(!changed.front()->selected_);
+    return;
+  }
+  if (changed.empty()) return;
+  batch([&changed] {
+    for (TListItem* row : changed) row->setSelected(!row->selected_);
+  });
 }
 
 void TListView::batch(const std::function<void()>& change) {

@@ -89,15 +89,16 @@ class TListItem {
 
 enum class TSortType { stNone, stText };
 
-/// Every change of a row's selected flag, by the program or the user, runs OnSelectItem at
-/// once, as a notification the platform dispatches: an error it raises goes to the
-/// application's error box and the code that changed the flag goes on.
+/// The rows' selected flags are the selection; a front end shows them and hands the user's
+/// changes to setSelection. Every change of a row's selected flag, by the program or the user,
+/// runs OnSelectItem at once, as a notification the platform dispatches: an error it raises
+/// goes to the application's error box and the code that changed the flag goes on.
 ///
 /// BeginUpdate ... EndUpdate make many changes one action: inside, rows change without
 /// OnSelectItem and without telling the observer; the outermost EndUpdate sorts when a
 /// caption changed (stText), notifies the observer once, and, when any row's selected flag
-/// changed, runs OnSelectItem once with Item none. Inside an update rows stay where they were
-/// added until EndUpdate sorts them.
+/// changed, runs OnSelectionChange once (dispatched the same way). Inside an update rows stay
+/// where they were added until EndUpdate sorts them.
 class TListView : public TControl {
  public:
   explicit TListView(TComponent* owner = nullptr, Text name = {});
@@ -136,8 +137,12 @@ class TListView : public TControl {
   /// change() as one action, between BeginUpdate and EndUpdate (also when it throws).
   void batch(const std::function<void()>& change);
 
-  /// Item is none after an action of many changes.
   std::function<void(TComponent* Sender, TListItem* Item, bool Selected)> OnSelectItem;
+  /// The selection changed in an action of many changes.
+  TNotifyEvent OnSelectionChange;
+  /// Gives the rows these selected flags (display order; rows past the end keep theirs): a
+  /// change of one row is that row's own, several are one action.
+  void setSelection(const std::vector<bool>& flags);
   std::function<void(TComponent* Sender, TListColumn& Column)> OnColumnClick;
   void userColumnClick(int index);
 

@@ -58,7 +58,7 @@ class GridTest : public FormTest {
   std::vector<Text> names() const {
     std::vector<Text> texts;
     for (int i = 0; i < form->ListView1.itemCount(); ++i)
-      texts.push_back(form->ListView1.item(i).subItems()[kListedNameItem]);
+      texts.push_back(dynamic_cast<const GridRow&>(form->ListView1.item(i)).listedName());
     return texts;
   }
   void select(std::initializer_list<int> rows) {

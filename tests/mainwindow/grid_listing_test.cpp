@@ -77,6 +77,20 @@ TEST_F(ListingTest, TheListIsSortedStablyAndEveryNameRoundTrips) {
   EXPECT_EQ(maskPatterns(U" a;;b "), (std::vector<Text>{U" a", U"", U"b "}));
 }
 
+// Only the rebuild that ends a reading takes what the reading saw; a later rebuild of the same
+// names looks each file up again.
+TEST_F(ListingTest, OnlyTheReadingsOwnRebuildTakesWhatItSaw) {
+  TForm0& f = windowOn();
+  EXPECT_EQ(column(3), std::vector<Text>(3, U"         0"));
+  file("b.txt", 512);
+  EXPECT_EQ(column(3), std::vector<Text>(3, U"         0"));
+  refreshes.clear();
+  f.ListView1ColumnClick(nullptr, f.ListView1.column(1));
+  EXPECT_EQ(refreshes, (std::vector<bool>{false}));  // nothing was selected: no recompute
+  EXPECT_EQ(names(), (std::vector<Text>{U"a.txt", U"b.txt", U"c.doc"}));
+  EXPECT_EQ(column(3), (std::vector<Text>{U"         0", U"       512", U"         0"}));
+}
+
 TEST_F(ListingTest, AFolderChangeRebuildsThenRecomputes) {
   TForm0& f = windowOn();
   folder.makeFolder("sub");

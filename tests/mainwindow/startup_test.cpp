@@ -123,7 +123,7 @@ TEST_F(StartupTest, RunFailingMidwayOpensTheWindowWithTheNewNamesOfTheRowsLeft) 
   std::vector<bool> selected;
   for (int i = 0; i < Form0->ListView1.itemCount(); ++i) {
     const TListItem& row = Form0->ListView1.item(i);
-    listed.push_back(row.subItems()[kListedNameItem]);
+    listed.push_back(dynamic_cast<const GridRow&>(row).listedName());
     shown.push_back(row.subItems()[kNewNameItem]);
     selected.push_back(row.selected());
   }
@@ -157,7 +157,7 @@ TEST_F(StartupTest, SecondReadingFailingLeavesTheGridOfTheFirst) {
   EXPECT_EQ(errorTexts(), std::vector<std::string>{"File access denied"});
   std::vector<Text> listed;
   for (int i = 0; i < f.ListView1.itemCount(); ++i) {
-    listed.push_back(f.ListView1.item(i).subItems()[kListedNameItem]);
+    listed.push_back(dynamic_cast<const GridRow&>(f.ListView1.item(i)).listedName());
   }
   EXPECT_EQ(listed, (std::vector<Text>{U"a.txt", U"b.doc"}));
   EXPECT_TRUE(folder.exists("files/a.txt"));

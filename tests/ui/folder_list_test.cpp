@@ -116,7 +116,7 @@ class FolderListTest : public QObject {
     // The reading offers a name that is not on disk: the list shows what it was handed.
     files.readNames = [&dirs](const Text& folder, const Text&) {
       dirs.offerSubfolders(folder, {U"offered"});
-      return std::vector<Text>{};
+      return std::make_shared<const std::vector<Text>>();
     };
     dirs.setDirectory(temp.text("a"));
     files.items();  // the file list is in use from now on

@@ -174,6 +174,46 @@ class GridTest : public QObject {
     QCOMPARE(view->selectionModel()->selectedRows().front().row(), 0);
   }
 
+  // The list's selection and focused row show in the view without coming back as the user's:
+  // each action recomputes as often as it does without a view.
+  void theListsSelectionShowsWithoutComingBack() {
+    RunningMainWindow w({{"a.txt"}, {"b.txt"}, {"c.txt"}});
+    TForm0& f = w.form();
+    GridView* view = w.ui().grid()->view();
+    QItemSelectionModel* shown = view->selectionModel();
+    int recomputes = 0;
+    f.onRefreshGrid = [&](bool) { ++recomputes; };
+    f.SpeedButton1Click(nullptr);  // all: one action
+    RunningMainWindow::settle();
+    QCOMPARE(recomputes, 1);
+    QCOMPARE(shown->selectedRows().size(), 3);
+    f.ListView1.item(1).setSelected(false);  // one row
+    RunningMainWindow::settle();
+    QCOMPARE(recomputes, 2);
+    QCOMPARE(shown->selectedRows().size(), 2);
+    QVERIFY(!shown->isRowSelected(1, {}));
+    f.SpeedButton6Click(nullptr);  // invert: one action
+    RunningMainWindow::settle();
+    QCOMPARE(recomputes, 3);
+    QCOMPARE(shown->selectedRows().size(), 1);
+    QVERIFY(shown->isRowSelected(1, {}));
+    f.ListView1.setItemFocused(&f.ListView1.item(2));
+    RunningMainWindow::settle();
+    QCOMPARE(shown->currentIndex().row(), 2);
+    QVERIFY(f.ListView1.itemFocused() == &f.ListView1.item(2));
+    QCOMPARE(recomputes, 3);
+    // A header click: the deselection as one action, then the rebuild.
+    QHeaderView* header = view->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    RunningMainWindow::settle();
+    QCOMPARE(recomputes, 5);
+    QVERIFY(shown->selectedRows().isEmpty());
+    f.SpeedButton2Click(nullptr);  // none, with nothing selected: no recompute
+    RunningMainWindow::settle();
+    QCOMPARE(recomputes, 5);
+  }
+
   void highlightShowsOnlyWithTheFocus() {
     RunningMainWindow w({{"a.txt"}, {"b.txt"}});
     TForm0& f = w.form();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class FileChain : public ::testing::Test {
     files.readNames = [this](const Text& folder, const Text& mask) {
       log.push_back("read " + toUtf8(folder) + " " + toUtf8(mask));
       if (!tree.contains(folder)) throw InOutError(ENOENT);
-      return tree.at(folder);
+      return std::make_shared<const std::vector<Text>>(tree.at(folder));
     };
     folders.setDirectory(U"/home");
     files.OnChange = [this](TComponent*) { log.push_back("files changed"); };
@@ -75,7 +76,7 @@ TEST_F(FileChain, AReadingOffersTheSubfoldersItSawToTheFolderListOnce) {
   files.readNames = [this](const Text& folder, const Text&) {
     log.push_back("read " + toUtf8(folder));
     folders.offerSubfolders(folder, {folder + U"/s"});
-    return tree.at(folder);
+    return std::make_shared<const std::vector<Text>>(tree.at(folder));
   };
   folders.onChanged = [this] { log.push_back("observer"); };
   folders.offerSubfolders(U"/", {U"stale"});

@@ -19,8 +19,9 @@ class ListViewRows : public FreshApplication {
     for (const char32_t* caption : {U"a", U"b", U"c", U"d", U"e"})
       list.addItem().setCaption(caption);
     list.OnSelectItem = [this](TComponent*, TListItem* item, bool selected) {
-      events.push_back({item ? item->index() : -1, selected});
+      events.push_back({item->index(), selected});
     };
+    list.OnSelectionChange = [this](TComponent*) { events.push_back({-1, false}); };
     list.onChanged = [this] { ++notified; };
   }
   std::vector<bool> selection() const {
@@ -92,6 +93,40 @@ TEST_F(ListViewRows, AnActionThatThrowsStillEndsTheUpdate) {
   EXPECT_EQ(events.size(), 1u);
   list.item(1).setSelected(true);  // single changes notify at once again
   EXPECT_EQ(events.size(), 2u);
+}
+
+// The front end hands the user's selection over whole: one changed row is that row's own
+// change, several are one action, and rows the flags do not reach keep theirs.
+TEST_F(ListViewRows, AHandedOverSelectionNotifiesAsItsChangedRowsCountAsks) {
+  struct Case {
+    const char* what;
+    std::vector<bool> before, flags, after;
+    std::vector<Event> events;
+  };
+  const std::vector<Case> cases = {
+      {"no change", {true, false, false, false, false}, {true, false, false, false, false},
+       {true, false, false, false, false}, {}},
+      {"one row on (a click)", {true, false, false, false, false},
+       {true, false, true, false, false}, {true, false, true, false, false}, {{2, true}}},
+      {"one row off (a ctrl-click)", {true, true, true, false, false},
+       {true, false, true, false, false}, {true, false, true, false, false}, {{1, false}}},
+      {"a range (a shift-click)", {false, true, false, false, false},
+       {false, true, true, true, false}, {false, true, true, true, false}, {{-1, false}}},
+      {"one row on, another off", {true, false, false, false, false},
+       {false, true, false, false, false}, {false, true, false, false, false}, {{-1, false}}},
+      {"all (ctrl-A)", {false, false, true, false, false}, std::vector<bool>(5, true),
+       std::vector<bool>(5, true), {{-1, false}}},
+      {"fewer flags than rows", {false, false, false, true, true}, {true, true},
+       {true, true, false, true, true}, {{-1, false}}},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < list.itemCount(); ++i)
+      list.item(i).setSelected(c.before[static_cast<std::size_t>(i)]);
+    events.clear();
+    list.setSelection(c.flags);
+    EXPECT_EQ(selection(), c.after) << c.what;
+    EXPECT_EQ(events, c.events) << c.what;
+  }
 }
 
 TEST_F(ListViewRows, AnErrorInTheNotificationGoesToTheErrorBoxAndTheCallerGoesOn) {
