@@ -7,7 +7,6 @@
 #include "composer/file_lookups.h"
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
 #include "params/param_dialogs.h"
 #include "params/param_file.h"
 #include "platform/clock.h"
@@ -35,7 +34,7 @@ bool compositionHasEffects(const Positions& positions) {
 void TForm0::loadDefaultsAndRunCommandLine() {
   // Every kind of entry counts; a folder of that name gives 0 and is not loaded.
   const Text defaults = defaultParamsPath(exePath);
-  if (getsize(defaults) > 0) load_params(*this, positions, defaults);
+  if (getsize(defaults) > 0) loadParams(defaults);
 
   if (environment_.arguments.empty()) return;
   seedProcessRandom(millisecondsSinceMidnightUtc());
@@ -82,7 +81,7 @@ void TForm0::runCommandLine(const Text& argument) {
   // after the run's deselections.
   auto recompute = std::exchange(ListView1.OnSelectItem, nullptr);
   auto recomputeOnce = std::exchange(ListView1.OnSelectionChange, nullptr);
-  if (compositionHasEffects(positions)) {
+  if (compositionHasEffects(positions_)) {
     ListView1.OnSelectItem = recompute;
     ListView1.OnSelectionChange = recomputeOnce;
   }
