@@ -10,11 +10,26 @@ namespace tolvira {
 void TForm0::bindGrid() {
   DirectoryListBox1.enterFolder = [](const Text& folder) { return enterFolder(folder); };
   FileListBox1.readNames = [this](const Text& folder, const Text& mask) {
-    FileListing listing = listFiles(folder, mask);
-    readingFacts_ = std::move(listing.facts);
-    DirectoryListBox1.offerSubfolders(folder, std::move(listing.subfolders));
-    return std::move(listing.names);
+    if (std::exchange(holdNextReading_, false)) {
+      heldReading_ = HeldReading{folder, readFolder(folder)};
+      DirectoryListBox1.offerSubfolders(folder, subfoldersOf(heldReading_->entries));
+      return std::vector<Text>{};
+    }
+    if (heldReading_ && heldReading_->folder == folder) return listHeldReading(mask);
+    return takeListing(folder, listFiles(folder, mask));
   };
+}
+
+std::vector<Text> TForm0::listHeldReading(const Text& mask) {
+  HeldReading held = std::move(*heldReading_);
+  heldReading_.reset();
+  return takeListing(held.folder, listEntries(std::move(held.entries), mask));
+}
+
+std::vector<Text> TForm0::takeListing(const Text& folder, FileListing listing) {
+  readingFacts_ = std::move(listing.facts);
+  DirectoryListBox1.offerSubfolders(folder, std::move(listing.subfolders));
+  return std::move(listing.names);
 }
 
 }  // namespace tolvira
