@@ -24,7 +24,6 @@
 #include "mainwindow/collation.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
-#include "mainwindow/positions_table.h"
 #include "platform/paths.h"
 #include "resident_memory.h"
 
@@ -126,6 +125,12 @@ Positions nameAndCounter() {
   return p;
 }
 
+void placeNameAndCounter(TForm0& form) {
+  const Positions p = nameAndCounter();
+  form.setPosition(1, p[0]);
+  form.setPosition(2, p[1]);
+}
+
 // Baseline: the same names composed in a loop over rows made beforehand.
 void BM_BareCompose(benchmark::State& state) {
   auto form = windowOnFolder();
@@ -151,17 +156,16 @@ BENCHMARK(BM_BareCompose)->Unit(benchmark::kMillisecond);
 // The recompute of 100,000 selected rows: the refresh button.
 void BM_RecomputeSelected(benchmark::State& state) {
   auto form = windowOnFolder();
-  positions = nameAndCounter();
+  placeNameAndCounter(*form);
   form->SpeedButton1Click(nullptr);
   for (auto _ : state) form->LoadList(nullptr);
-  positions = Positions{};
 }
 BENCHMARK(BM_RecomputeSelected)->Unit(benchmark::kMillisecond);
 
 // Select all on 100,000 rows: one recompute after the action.
 void BM_SelectAll(benchmark::State& state) {
   auto form = windowOnFolder();
-  positions = nameAndCounter();
+  placeNameAndCounter(*form);
   int recomputes = 0;
   form->onRefreshGrid = [&](bool) { ++recomputes; };
   for (auto _ : state) {
@@ -173,7 +177,6 @@ void BM_SelectAll(benchmark::State& state) {
   // Each iteration also deselects, which is one more recompute.
   state.counters["recomputes_per_select_all"] =
       static_cast<double>(recomputes) / static_cast<double>(state.iterations()) - 1;
-  positions = Positions{};
 }
 BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,6 @@
 
 #include "mainwindow/entry.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
 #include "ui/main_window.h"
 #include "vcl/application.h"
 
@@ -33,9 +32,9 @@ class Window {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     const std::string program = folder_ + "/bin/tolvira";
-    createApplicationWindows({{}, [program] { return fsText(program); }, {}});
-    positions[0] = U"pic_name";
-    positions[1] = U"pic_nn";
+    createApplicationWindows({{}, [program] { return fsText(program); }, {}, {}});
+    Form0->setPosition(1, U"pic_name");
+    Form0->setPosition(2, U"pic_nn");
     ui_ = std::make_unique<MainWindowUi>(*Form0, *Form2);
     Form0->Show();
     Form0->SpeedButton1Click(nullptr);  // select all: one recompute

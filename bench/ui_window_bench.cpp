@@ -79,7 +79,7 @@ class Window {
   explicit Window(const std::string& folder) {
     if (chdir(folder.c_str()) != 0) std::abort();
     const std::string program = folder + "/bin/tolvira";  // no default.tvq beside it
-    createApplicationWindows({{}, [program] { return fsText(program); }, {}});
+    createApplicationWindows({{}, [program] { return fsText(program); }, {}, {}});
     ui_ = std::make_unique<MainWindowUi>(*Form0, *Form2);
     Form0->Show();
     show();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "composer/system_services.h"
 #include "platform/clock.h"
 #include "platform/filesys.h"
 
@@ -9,12 +10,12 @@ namespace tolvira {
 
 TForm0* Form0 = nullptr;
 TForm2* Form2 = nullptr;
-HelpTable helpTable;
 
 TForm0::TForm0(MainWindowEnvironment environment)
     : TForm(nullptr, U"Form0"), environment_(std::move(environment)) {
   if (!environment_.programPath) environment_.programPath = [] { return tolvira::programPath(); };
   if (!environment_.now) environment_.now = [] { return localNow(); };
+  if (!environment_.services) environment_.services = std::make_shared<SystemComposerServices>();
   buildWindow();
   buildRegions();
   buildBottomBar();
@@ -27,12 +28,7 @@ TForm0::TForm0(MainWindowEnvironment environment)
   bindGrid();
 }
 
-TForm0::~TForm0() {
-  // Rows naming this window's controls are emptied, so that a later window's controls,
-  // which may take the same addresses, never match them.
-  for (Tobjarr& row : helpTable)
-    if (row.obj && row.obj->owner() == this) row = Tobjarr{};
-}
+TForm0::~TForm0() = default;
 
 void TForm0::buildWindow() {
   setCaption(U"Brelvox Tolvira v.9.1.1.");

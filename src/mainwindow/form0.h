@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/positions.h"
 #include "composer/rename_options.h"
 #include "mainwindow/file_listing.h"
 #include "mainwindow/help_table.h"
@@ -34,6 +35,7 @@ namespace tolvira {
 
 class FolderHandle;
 class TForm2;
+class ComposerServices;
 struct ComposerRow;
 
 /// What the window takes from the process; tests replace the parts they fix.
@@ -44,6 +46,9 @@ struct MainWindowEnvironment {
   std::function<Text()> programPath;
   /// The local date and time: the clock labels and today's date of DTP2.
   std::function<DateTime()> now;
+  /// The clock, file stamps and sizes and random draws of the new names; shared, since a
+  /// test keeps it to fix and count what the window asks.
+  std::shared_ptr<ComposerServices> services;
 };
 
 class TForm0 : public TForm {
@@ -126,6 +131,13 @@ class TForm0 : public TForm {
   void get_1Click(TComponent* Sender);
   void pic_nameEndDrag(TComponent* Sender, TControl* Target);
   void FormDragOver(TComponent* Sender, TControl* Source, bool& Accept);
+  /// What the nine positions hold (index 0 is position 1): empty, an element name, or any
+  /// other text, which adds nothing to a new name.
+  const Positions& positions() const { return positions_; }
+  /// Position k (1 to 9) takes text and its button shows it: an element's picture and no
+  /// caption, or, when empty, its digit and no picture; runs no handler.
+  void setPosition(int k, const Text& text);
+  using TForm::setPosition;  // the window's own place on the screen
 
   // ---- Picture viewer (form0_viewer.cpp).
   /// Points the viewer at this window's zoom step and at the end of the viewer mode here; the
@@ -139,6 +151,10 @@ class TForm0 : public TForm {
   /// While the toggle is down, shows the file list's current file in the viewer; an error in
   /// loading it propagates and the viewer keeps what it showed.
   void FileListBox1Click(TComponent* Sender);
+
+  /// Reads the parameter file at path into the positions and the controls, each line through
+  /// its control's setter (load_params).
+  void loadParams(const Text& path);
 
   /// The new name of the grid row at display position row with this counter, from the options
   /// as the controls hold them now and the positions; fullpath: the new full path. Raises
@@ -168,6 +184,7 @@ class TForm0 : public TForm {
   // load buttons (created first, so the tabs cover them).
   TButton b_save{this, U"b_save"};
   TButton b_open{this, U"b_open"};
+  // The ten option tabs, one per element or rule of the new name; their icons are ImageList1's.
   TPageControl PageControl1{this, U"PageControl1"};
   TTabSheet TabSheet1{this, U"TabSheet1"};
   TTabSheet TabSheet2{this, U"TabSheet2"};
@@ -179,14 +196,17 @@ class TForm0 : public TForm {
   TTabSheet TabSheet8{this, U"TabSheet8"};
   TTabSheet TabSheet9{this, U"TabSheet9"};
   TTabSheet TabSheet10{this, U"TabSheet10"};
-  TStatusBar StatusBar1{this, U"StatusBar1"};
-  TProgressBar ProgressBar1{this, U"ProgressBar1"};
-  TPanel Panel2{this, U"Panel2"};
+  TStatusBar StatusBar1{this, U"StatusBar1"};        // the help line
+  TProgressBar ProgressBar1{this, U"ProgressBar1"};  // the renaming run's progress
+  TPanel Panel2{this, U"Panel2"};                    // the bottom bar
+  // The folder list on the left, the grid of old and new names on the right, and the
+  // splitter between them. The file list is never shown: it reads the folder for the grid.
   TDirectoryListBox DirectoryListBox1{this, U"DirectoryListBox1"};
   TSplitter Splitter1{this, U"Splitter1"};
   TListView ListView1{this, U"ListView1"};
   TFileListBox FileListBox1{this, U"FileListBox1"};
-  TPanel Panel1{this, U"Panel1"};  // invisible: the animation frames
+  // The sixteen frames of the main tab's animation, on an invisible panel.
+  TPanel Panel1{this, U"Panel1"};
   TImage Image25{this, U"Image25"};
   TImage Image26{this, U"Image26"};
   TImage Image27{this, U"Image27"};
@@ -202,26 +222,29 @@ class TForm0 : public TForm {
   TImage Image37{this, U"Image37"};
   TImage Image38{this, U"Image38"};
   TImage Image39{this, U"Image39"};
-  TTimer Timer1{this, U"Timer1"};
-  TTimer Timer2{this, U"Timer2"};
-  TImageList ImageList1{this, U"ImageList1"};
+  TTimer Timer1{this, U"Timer1"};              // the current time and date labels
+  TTimer Timer2{this, U"Timer2"};              // the animation's next frame
+  TImageList ImageList1{this, U"ImageList1"};  // the tabs' and the grid header's icons
+  // The parameter files' dialogs.
   TOpenDialog OpenDialog1{this, U"OpenDialog1"};
   TSaveDialog SaveDialog1{this, U"SaveDialog1"};
 
   // ---- Bottom bar Panel2.
-  TDriveComboBox DriveComboBox1{this, U"DriveComboBox1"};
-  TLabel Label3{this, U"Label3"};
-  TEdit Edit1{this, U"Edit1"};
+  TDriveComboBox DriveComboBox1{this, U"DriveComboBox1"};  // the work disk
+  TLabel Label3{this, U"Label3"};                          // the letter to the maker
+  TEdit Edit1{this, U"Edit1"};                             // the file masks, ";" between them
+  // The grid's selection: all, none, inverted; then the refresh of the new names.
   TSpeedButton SpeedButton1{this, U"SpeedButton1"};
   TSpeedButton SpeedButton2{this, U"SpeedButton2"};
   TSpeedButton SpeedButton6{this, U"SpeedButton6"};
   TSpeedButton b_refresh{this, U"b_refresh"};
-  TSpeedButton SpeedButton7{this, U"SpeedButton7"};
-  TSpeedButton SpeedButton3{this, U"SpeedButton3"};
-  TImage Image1{this, U"Image1"};
+  TSpeedButton SpeedButton7{this, U"SpeedButton7"};  // the viewer mode's toggle
+  TSpeedButton SpeedButton3{this, U"SpeedButton3"};  // START: the renaming run
+  TImage Image1{this, U"Image1"};                    // the link to the maker's home page
 
   // ---- TabSheet1 (main).
-  TImage ani_{this, U"ani_"};
+  TImage ani_{this, U"ani_"};  // the animation
+  // The nine positions of the new name, left to right; each shows its element or its digit.
   TBitBtn get_1{this, U"get_1"};
   TBitBtn get_2{this, U"get_2"};
   TBitBtn get_3{this, U"get_3"};
@@ -231,6 +254,7 @@ class TForm0 : public TForm {
   TBitBtn get_7{this, U"get_7"};
   TBitBtn get_8{this, U"get_8"};
   TBitBtn get_9{this, U"get_9"};
+  // The nine elements, dragged onto a position; each holds its element's picture.
   TBitBtn pic_name{this, U"pic_name"};
   TBitBtn pic_nn{this, U"pic_nn"};
   TBitBtn pic_time{this, U"pic_time"};
@@ -240,24 +264,29 @@ class TForm0 : public TForm {
   TBitBtn pic_ftime{this, U"pic_ftime"};
   TBitBtn pic_fdate{this, U"pic_fdate"};
   TBitBtn pic_rnd{this, U"pic_rnd"};
-  TEdit Edit4{this, U"Edit4"};
+  TEdit Edit4{this, U"Edit4"};  // the mask of the new extension
+  // Load parameters, save them, save them as the defaults, open the help file.
   TSpeedButton SpeedButton5{this, U"SpeedButton5"};
   TSpeedButton SpeedButton4{this, U"SpeedButton4"};
   TSpeedButton save_def{this, U"save_def"};
   TSpeedButton help_butt{this, U"help_butt"};
+  // The help line's language, each button with its flag.
   TRadioButton l_rus{this, U"l_rus"};
   TImage Image23{this, U"Image23"};
   TRadioButton l_eng{this, U"l_eng"};
   TImage Image24{this, U"Image24"};
-  TImage EmptyPic{this, U"EmptyPic"};
+  TImage EmptyPic{this, U"EmptyPic"};  // invisible, no picture: an emptied position's look
 
-  // ---- TabSheet2 (name).
+  // Each option tab below opens with its picture (Image2 to Image10) at the left.
+
+  // ---- TabSheet2 (name): the mask over the old base name, by position or consecutive.
   TImage Image2{this, U"Image2"};
   TEdit Edit3{this, U"Edit3"};
   TRadioButton mask1{this, U"mask1"};
   TRadioButton mask2{this, U"mask2"};
 
-  // ---- TabSheet3 (counter).
+  // ---- TabSheet3 (counter): its width (shown in Edit2, changed by UpDown1), start, step,
+  // and its kind: decimal, letters A to Z, or the symbols of Edit8.
   TImage Image3{this, U"Image3"};
   TEdit Edit2{this, U"Edit2"};
   TUpDown UpDown1{this, U"UpDown1"};
@@ -268,7 +297,9 @@ class TForm0 : public TForm {
   TRadioButton RadioButton8{this, U"RadioButton8"};
   TEdit Edit8{this, U"Edit8"};
 
-  // ---- TabSheet4 (time): current time | file time | re-stamp time.
+  // ---- TabSheet4 (time): current time | file time | re-stamp time. Each of the first two
+  // sections: its label, the hour, minute and second switches, and their order on a panel;
+  // the third: the switch that re-stamps the file's time with DTP1, on its panel.
   TImage Image4{this, U"Image4"};
   TLabel timenow{this, U"timenow"};
   TCheckBox th{this, U"th"};
@@ -290,7 +321,8 @@ class TForm0 : public TForm {
   TPanel dtp1p{this, U"dtp1p"};
   TDateTimePicker DTP1{this, U"DTP1"};
 
-  // ---- TabSheet5 (date): current date | file date | re-stamp date.
+  // ---- TabSheet5 (date): current date | file date | re-stamp date, laid out as the time
+  // tab: the day, month and year switches and their order; re-stamping with DTP2.
   TImage Image5{this, U"Image5"};
   TLabel datenow{this, U"datenow"};
   TCheckBox dd{this, U"dd"};
@@ -312,11 +344,13 @@ class TForm0 : public TForm {
   TPanel dtp2p{this, U"dtp2p"};
   TDateTimePicker DTP2{this, U"DTP2"};
 
-  // ---- TabSheet6 (string).
+  // ---- TabSheet6 (string): the fixed text of the string element.
   TImage Image6{this, U"Image6"};
   TEdit ed_str{this, U"ed_str"};
 
-  // ---- TabSheet7 (replace).
+  // ---- TabSheet7 (replace): letters swapped by one of four tables (Russian to Latin, Latin
+  // to Russian, and the two keyboard layouts into each other), and the replacement of the
+  // text Edit6 by Edit7, each under its own switch.
   TImage Image7{this, U"Image7"};
   TCheckBox repllit{this, U"repllit"};
   TRadioButton rus2lat{this, U"rus2lat"};
@@ -324,10 +358,11 @@ class TForm0 : public TForm {
   TRadioButton qwerty{this, U"qwerty"};
   TRadioButton qwerty2{this, U"qwerty2"};
   TCheckBox isrepl{this, U"isrepl"};
-  TEdit Edit6{this, U"Edit6"};
-  TEdit Edit7{this, U"Edit7"};
+  TEdit Edit6{this, U"Edit6"};  // the text searched for
+  TEdit Edit7{this, U"Edit7"};  // the text put in its place
 
-  // ---- TabSheet8 (case).
+  // ---- TabSheet8 (case): the switch, then all small, all capitals, inverted, the first
+  // capital and the rest small, the first small and the rest capitals.
   TImage Image8{this, U"Image8"};
   TCheckBox iscaps{this, U"iscaps"};
   TRadioButton RadioButton1{this, U"RadioButton1"};
@@ -336,7 +371,8 @@ class TForm0 : public TForm {
   TRadioButton RadioButton4{this, U"RadioButton4"};
   TRadioButton RadioButton5{this, U"RadioButton5"};
 
-  // ---- TabSheet9 (size).
+  // ---- TabSheet9 (size): the unit of the size element, bytes, 1024s or 1048576s, each
+  // button with its picture.
   TImage Image9{this, U"Image9"};
   TImage r_byte_pic{this, U"r_byte_pic"};
   TImage r_kbyte_pic{this, U"r_kbyte_pic"};
@@ -345,7 +381,8 @@ class TForm0 : public TForm {
   TRadioButton r_kbyte{this, U"r_kbyte"};
   TRadioButton r_mbyte{this, U"r_mbyte"};
 
-  // ---- TabSheet10 (random).
+  // ---- TabSheet10 (random): the length (shown in rnd_lent, changed by rnd_lenn) and the
+  // alphabet: letters (capitals with rnd_upper), digits, or the symbols of rnd_str.
   TImage Image10{this, U"Image10"};
   TEdit rnd_lent{this, U"rnd_lent"};
   TUpDown rnd_lenn{this, U"rnd_lenn"};
@@ -399,6 +436,9 @@ class TForm0 : public TForm {
   bool commandLineRunDone_ = false;
 
   MainWindowEnvironment environment_;
+  Positions positions_;
+  // Filled by FormCreate from this window's controls, read on every pointer move.
+  HelpTable helpTable_;
   // What the file list's last reading saw of each file, kept until its change notification
   // rebuilds the rows from it; the rebuild takes them, so other rebuilds look each file up.
   std::vector<FileFacts> readingFacts_;
@@ -418,8 +458,5 @@ class TForm0 : public TForm {
 /// The two windows; the entry block creates them.
 extern TForm0* Form0;
 extern TForm2* Form2;
-
-/// The help line's table, filled by FormCreate and read by gethelp.
-extern HelpTable helpTable;
 
 }  // namespace tolvira

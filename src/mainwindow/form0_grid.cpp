@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "composer/composer.h"
-#include "composer/system_services.h"
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
-#include "mainwindow/positions_table.h"
 #include "platform/paths.h"
 
 namespace tolvira {
@@ -74,7 +72,6 @@ void TForm0::recomputeNewNames() {
   const std::int32_t n = static_cast<std::int32_t>(FileListBox1.items().size());
   std::int32_t counter = vals(Edit5.text());
   const RenameOptions options = readOptions();
-  SystemComposerServices services;
   ComposerRow composerRow;
   // One action for the grid's observer; an error ends the walk at its row, the rows before it
   // keeping their new texts.
@@ -87,7 +84,8 @@ void TForm0::recomputeNewNames() {
         continue;
       }
       fillComposerRow(i, composerRow);
-      row->setNewName(composeNewName(options, positions, composerRow, counter, false, services));
+      row->setNewName(composeNewName(options, positions_, composerRow, counter, false,
+                                     *environment_.services));
       counter = wrapAdd(counter, vals(t_step.text()));
     }
   });

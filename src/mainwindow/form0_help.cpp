@@ -21,7 +21,7 @@ void TForm0::bindHelpLine() {
 }
 
 Text TForm0::gethelp(const TComponent* control) const {
-  return tolvira::gethelp(helpTable, control, l_rus.checked());
+  return tolvira::gethelp(helpTable_, control, l_rus.checked());
 }
 
 void TForm0::DirectoryListBox1MouseMove(TComponent* Sender) {

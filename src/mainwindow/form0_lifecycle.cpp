@@ -16,7 +16,7 @@ void TForm0::FormCreate(TComponent*) {
   exePath = environment_.programPath();
   DTP2.setDate(environment_.now());  // only the date: its time of day stays
   fillHelpTable(
-      helpTable, [this](const Text& name) -> const TComponent* { return findComponent(name); },
+      helpTable_, [this](const Text& name) -> const TComponent* { return findComponent(name); },
       makerEmail());
   loadDefaultsAndRunCommandLine();
 }

@@ -16,7 +16,7 @@ void TForm0::buildMainTab() {
   int k = 1;
   for (TBitBtn* button : positionButtons) {
     place(*button, TabSheet1, 24 * k, 0, 25, 25);
-    button->setCaption(Text(1, static_cast<char32_t>(U'0' + k)));
+    setPosition(k, Text());
     ++k;
   }
   TBitBtn* elementButtons[] = {&pic_name, &pic_nn,    &pic_time,  &pic_date, &pic_str,

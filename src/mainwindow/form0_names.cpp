@@ -1,10 +1,8 @@
 // A grid row's new name and its own file's path, over the composer.
 
 #include "composer/composer.h"
-#include "composer/system_services.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
-#include "mainwindow/positions_table.h"
 #include "platform/paths.h"
 
 namespace tolvira {
@@ -27,8 +25,8 @@ const Text& TForm0::listedNameOf(int row) const {
 Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {
   ComposerRow composerRow;
   fillComposerRow(row, composerRow);
-  SystemComposerServices services;
-  return composeNewName(readOptions(), positions, composerRow, counter, fullpath, services);
+  return composeNewName(readOptions(), positions_, composerRow, counter, fullpath,
+                        *environment_.services);
 }
 
 Text TForm0::getoldname(int row) const {

@@ -4,7 +4,7 @@
 
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
+#include "params/position_look.h"
 
 namespace tolvira {
 
@@ -16,7 +16,18 @@ int positionNumber(const TComponent& button) {
   return k >= 1 && k <= 9 && button.name().size() == 5 ? k : 0;
 }
 
+constexpr TBitBtn TForm0::*kPositionButtons[] = {&TForm0::get_1, &TForm0::get_2, &TForm0::get_3,
+                                                 &TForm0::get_4, &TForm0::get_5, &TForm0::get_6,
+                                                 &TForm0::get_7, &TForm0::get_8, &TForm0::get_9};
+
 }  // namespace
+
+void TForm0::setPosition(int k, const Text& text) {
+  const PositionLooks looks{{&pic_name, &pic_nn, &pic_time, &pic_date, &pic_str, &pic_size,
+                             &pic_ftime, &pic_fdate, &pic_rnd},
+                            &EmptyPic};
+  applyPosition(positions_, k, text, this->*kPositionButtons[k - 1], looks);
+}
 
 void TForm0::get_1DragOver(TComponent*, TControl*, bool& Accept) { Accept = true; }
 
@@ -31,19 +42,13 @@ void TForm0::pic_nameEndDrag(TComponent* Sender, TControl* Target) {
   auto* element = dynamic_cast<TBitBtn*>(Sender);
   const int k = position ? positionNumber(*position) : 0;
   if (!element || k == 0) return;
-  position->setGlyph(element->glyph());
-  positions[static_cast<std::size_t>(k - 1)] = element->name();
-  position->setCaption(Text());
+  setPosition(k, element->name());
   LoadList(Sender);
 }
 
 void TForm0::get_1Click(TComponent* Sender) {
-  auto* position = dynamic_cast<TBitBtn*>(Sender);
-  if (position && positionNumber(*position) != 0) {
-    position->setGlyph(EmptyPic.picture());  // EmptyPic holds no picture
-    position->setCaption(copy(position->name(), 5, 1));
-    positions[static_cast<std::size_t>(vals(position->caption()) - 1)] = Text();
-  }
+  const auto* position = dynamic_cast<const TBitBtn*>(Sender);
+  if (const int k = position ? positionNumber(*position) : 0) setPosition(k, Text());
   LoadList(Sender);
 }
 

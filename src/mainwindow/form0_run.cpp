@@ -2,11 +2,9 @@
 // optionally re-stamping each file first, then reads the folder again.
 
 #include "composer/composer.h"
-#include "composer/system_services.h"
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
-#include "mainwindow/positions_table.h"
 #include "platform/errors.h"
 #include "platform/folder_handle.h"
 
@@ -29,7 +27,6 @@ bool TForm0::renameSelectedRows() {
   const RenameOptions options = readOptions();
   const FolderHandle folder(DirectoryListBox1.directory());
   const bool restamping = setfdate.checked() || setftime.checked();
-  SystemComposerServices services;
   ComposerRow composerRow;
 
   // The deselections are one action on the grid: the new names are recomputed once, when the
@@ -41,7 +38,8 @@ bool TForm0::renameSelectedRows() {
       TListItem& row = ListView1.item(i);
       if (!row.selected()) continue;
       fillComposerRow(i, composerRow);
-      const Text newName = composeNewName(options, positions, composerRow, counter, false, services);
+      const Text newName = composeNewName(options, positions_, composerRow, counter, false,
+                                          *environment_.services);
       // Anything under the new name, of any kind, skips the row.
       if (!nameTaken(folder, newName)) {
         const Text listedName = listedNameOf(i);

@@ -7,7 +7,6 @@
 #include "composer/file_lookups.h"
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
 #include "params/param_dialogs.h"
 #include "params/param_file.h"
 #include "platform/clock.h"
@@ -35,7 +34,7 @@ bool compositionHasEffects(const Positions& positions) {
 void TForm0::loadDefaultsAndRunCommandLine() {
   // Every kind of entry counts; a folder of that name gives 0 and is not loaded.
   const Text defaults = defaultParamsPath(exePath);
-  if (getsize(defaults) > 0) load_params(*this, positions, defaults);
+  if (getsize(defaults) > 0) loadParams(defaults);
 
   if (environment_.arguments.empty()) return;
   seedProcessRandom(millisecondsSinceMidnightUtc());
@@ -93,7 +92,7 @@ void TForm0::runCommandLine(const Text& argument) {
   // composition could raise there, or draw random numbers the run then would not get), and
   // after the run's deselections.
   auto recompute = std::exchange(ListView1.OnSelectItem, nullptr);
-  if (compositionHasEffects(positions)) ListView1.OnSelectItem = recompute;
+  if (compositionHasEffects(positions_)) ListView1.OnSelectItem = recompute;
   // Every row, as one action on the grid; no window is visible, so nothing takes the focus.
   ListView1.batch([this] {
     for (int i = 0; i < ListView1.itemCount(); ++i) ListView1.item(i).setSelected(true);

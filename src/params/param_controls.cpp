@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "composer/text_helpers.h"
+#include "params/position_look.h"
 #include "platform/errors.h"
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
@@ -90,34 +91,13 @@ LineControls findLineControls(const ComponentsByName& form) {
   return found;
 }
 
-/// The element buttons, whose glyphs a position button copies, and the empty picture.
-struct PositionLooks {
-  std::array<TBitBtn*, kElementNames.size()> element{};
-  TImage* emptyPic = nullptr;
-};
-
+/// The element buttons and the empty picture, found by their names.
 PositionLooks findPositionLooks(const ComponentsByName& form) {
   PositionLooks looks;
   for (std::size_t e = 0; e < kElementNames.size(); ++e)
     looks.element[e] = form.find<TBitBtn>(kElementNames[e]);
   looks.emptyPic = form.find<TImage>(U"EmptyPic");
   return looks;
-}
-
-/// Sets position k (1 to 9) and puts its button into the state that matches: an element name
-/// shows that element's glyph, an empty line the digit and no glyph; any other text clears the
-/// caption and keeps the glyph.
-void applyPosition(int k, const Text& line, TBitBtn& button, const PositionLooks& looks,
-                   Positions& positions) {
-  positions[static_cast<std::size_t>(k - 1)] = line;
-  if (line.empty()) {
-    button.setCaption(Text(1, static_cast<char32_t>(U'0' + k)));
-    button.setGlyph(looks.emptyPic->picture());
-    return;
-  }
-  button.setCaption({});
-  for (std::size_t e = 0; e < kElementNames.size(); ++e)
-    if (line == kElementNames[e]) button.setGlyph(looks.element[e]->glyph());
 }
 
 bool isLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
@@ -170,7 +150,7 @@ void applyParamLines(TComponent& form, Positions& positions, const ParamLines& l
     TComponent* c = found.control[i];
     switch (kParamLines[i].kind) {
       case LineKind::position:
-        applyPosition(kParamLines[i].number, line, *static_cast<TBitBtn*>(c), looks, positions);
+        applyPosition(positions, kParamLines[i].number, line, *static_cast<TBitBtn*>(c), looks);
         break;
       case LineKind::reserved:
         break;

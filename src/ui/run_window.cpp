@@ -19,7 +19,7 @@ int runWithWindow(int argc, char** argv, const std::vector<Text>& pendingErrors)
   useUserCollation();
   app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
   QtApplicationGlue glue(Application());
-  if (Form0 == nullptr) createApplicationWindows({commandLineArguments(argc, argv), {}, {}});
+  if (Form0 == nullptr) createApplicationWindows({commandLineArguments(argc, argv), {}, {}, {}});
   for (const Text& message : pendingErrors)
     Application().errorBoxHandler(Application().title(), message);
   int code = 0;

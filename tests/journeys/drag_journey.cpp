@@ -37,7 +37,7 @@ class DragJourney : public QObject {
     xdotool.start("xdotool", script);
     QVERIFY(xdotool.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
-    QVERIFY(QTest::qWaitFor([] { return positions[1] == kPicName; }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return Form0->positions()[1] == kPicName; }, 5000));
     QCOMPARE(f.ListView1.itemCount(), 1);
   }
 };

@@ -62,7 +62,7 @@ struct FailingWindow {
     old.tm_hour = 12;
     const timespec times[2] = {{0, UTIME_OMIT}, {std::mktime(&old), 0}};
     if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) return false;
-    positions[0] = Text(kPicFdate);
+    Form0->setPosition(1, Text(kPicFdate));
     boxes = std::make_unique<AnsweredErrorBoxes>();
     QTest::mouseClick(w.widget(w.form().SpeedButton1), Qt::LeftButton);
     return boxesSettle(1) && w.form().ListView1.item(0).selected();

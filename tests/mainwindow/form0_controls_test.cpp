@@ -58,7 +58,7 @@ TEST_F(ControlsTest, FreshStartHasTheDefaultOptions) {
   EXPECT_EQ(f.DTP2.kind(), TDateTimeKind::dtkDate);
   EXPECT_EQ(f.FileListBox1.mask(), U"*.*");
   EXPECT_EQ(f.FileListBox1.directory(), f.DirectoryListBox1.directory());
-  for (const Text& position : positions) EXPECT_TRUE(position.empty());
+  for (const Text& position : form->positions()) EXPECT_TRUE(position.empty());
   // The display edits' limits and the read-only length display.
   EXPECT_EQ(f.Edit2.maxLength(), 9);
   EXPECT_EQ(f.Edit5.maxLength(), 8);

@@ -64,12 +64,18 @@ TEST_F(LifecycleTest, ErrorInFormCreateEndsItAndGoesToTheErrorBox) {
   EXPECT_EQ(form->gethelp(&form->SpeedButton3), U"");
 }
 
-TEST_F(LifecycleTest, DestroyedWindowLeavesNoRowInTheHelpTable) {
-  createdForm();
-  ASSERT_NE(helpTable[10].obj, nullptr);
+TEST_F(LifecycleTest, EachWindowHelpsWithItsOwnControlsOnly) {
+  TForm0& first = createdForm();
+  const Text help = first.gethelp(&first.SpeedButton3);
+  ASSERT_NE(help, U"");
+  // A window whose FormCreate has not run has no help, whatever another window filled.
+  TForm0 other(environment());
+  EXPECT_EQ(other.gethelp(&other.SpeedButton3), U"");
+  EXPECT_EQ(first.gethelp(&other.SpeedButton3), U"");
+  // A later window, whose controls may take the freed addresses, fills its own.
   form.reset();
-  // A later window's controls may take the same addresses: no stale row may match them.
-  for (const Tobjarr& row : helpTable) EXPECT_EQ(row.obj, nullptr);
+  TForm0& second = createdForm();
+  EXPECT_EQ(second.gethelp(&second.SpeedButton3), help);
 }
 
 TEST_F(LifecycleTest, EntryCreatesTheMainWindowThenTheHiddenViewer) {

@@ -1,15 +1,15 @@
 #pragma once
 // A main window built without a display: a fresh application object with a recording error
-// box, a fixed clock and a made-up program path. Everything process-wide that a window sets
-// (the application, the help table, the formats, the positions) is put back afterwards.
+// box, a fixed clock and a made-up program path. What a window sets process-wide (the
+// application and the formats) is put back afterwards.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "composer/composer_services.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
 #include "platform/format_settings.h"
 #include "vcl/application.h"
 
@@ -32,14 +32,15 @@ class ProcessState {
   }
 
  private:
-  static void reset() {
-    Application() = TApplication{};
-    helpTable = HelpTable{};
-    positions = Positions{};
-  }
+  static void reset() { Application() = TApplication{}; }
   Text shortTime_ = ShortTimeFormat, longTime_ = LongTimeFormat;
   Text shortDate_ = ShortDateFormat, longDate_ = LongDateFormat;
 };
+
+/// Sets all nine positions of the window, each through its button.
+inline void setPositions(TForm0& form, const Positions& positions) {
+  for (int k = 1; k <= 9; ++k) form.setPosition(k, positions[static_cast<std::size_t>(k - 1)]);
+}
 
 class FormTest : public ::testing::Test {
  protected:
@@ -54,6 +55,7 @@ class FormTest : public ::testing::Test {
     MainWindowEnvironment env;
     env.programPath = [this] { return programPath; };
     env.now = [this] { return clock; };
+    env.services = services;
     return env;
   }
   /// A window whose FormCreate has run, counting its recomputes.
@@ -65,6 +67,7 @@ class FormTest : public ::testing::Test {
   /// A window whose FormCreate has not run yet.
   TForm0& builtForm() {
     form = std::make_unique<TForm0>(environment());
+    setPositions(*form, startPositions);
     form->onLoadList = [this] { ++loadLists; };
     form->onRefreshGrid = [this](bool keeprows) { refreshes.push_back(keeprows); };
     return *form;
@@ -74,6 +77,10 @@ class FormTest : public ::testing::Test {
   std::vector<BoxRecord> errors;
   Text programPath = kProgram;
   DateTime clock = kClock;
+  /// The new names' services; none: the system's.
+  std::shared_ptr<ComposerServices> services;
+  /// The positions each window built here starts with, as a user left them before.
+  Positions startPositions;
   std::unique_ptr<TForm0> form;
   int loadLists = 0;
   std::vector<bool> refreshes;

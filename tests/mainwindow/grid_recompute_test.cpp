@@ -13,7 +13,7 @@ class RecomputeTest : public GridTest {
  protected:
   RecomputeTest() {
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) file(name);
-    positions[0] = U"pic_nn";
+    startPositions[0] = U"pic_nn";
   }
 };
 
@@ -91,9 +91,9 @@ TEST_F(RecomputeTest, RefreshRecomputesWithoutReadingTheFolder) {
   TForm0& f = windowOn();
   select({0});
   file("f.txt");
-  positions[0] = U"pic_str";
+  form->setPosition(1, U"pic_str");
   f.ed_str.setText(U"x");
-  positions[1] = U"pic_nn";  // no handler of its own: the refresh button shows it
+  form->setPosition(2, U"pic_nn");  // no handler of its own: the refresh button shows it
   f.b_refresh.userClick();
   EXPECT_EQ(refreshes.back(), true);
   EXPECT_EQ(names().size(), 5u);  // f.txt is not seen
@@ -118,7 +118,7 @@ TEST_F(RecomputeTest, TheSameMaskReadsNothingAndKeepsTheSelection) {
 TEST_F(RecomputeTest, AFailingCompositionEndsTheRecomputeAtItsRow) {
   TForm0& f = windowOn();
   f.fdd.setChecked(true);
-  positions = {U"pic_str", U"pic_fdate"};
+  setPositions(*form, {U"pic_str", U"pic_fdate"});
   f.ed_str.setText(U"x");
   select({0, 1, 2, 3});
   ASSERT_EQ(column(6), (std::vector<Text>{U"x07.txt", U"x07.txt", U"x07.txt", U"x07.txt", U" "}));

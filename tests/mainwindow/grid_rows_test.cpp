@@ -149,7 +149,7 @@ TEST_F(RowsTest, TheOwnFileIsReachedByItsListedName) {
   f.ed_str.setText(U"-");
   f.r_byte.setChecked(true);
   f.fdd.setChecked(true);
-  positions = {U"pic_name", U"pic_str", U"pic_size", U"pic_str", U"pic_fdate"};
+  setPositions(*form, {U"pic_name", U"pic_str", U"pic_size", U"pic_str", U"pic_fdate"});
   EXPECT_EQ(f.getnewname(1, 0, false), U"a-7-03.txt");  // size and date of "a. txt" itself
   EXPECT_EQ(f.getnewname(1, 0, true), folder.text("a-7-03.txt"));
 }

@@ -27,7 +27,7 @@ class ParamButtonsTest : public GridTest {
 
 TEST_F(ParamButtonsTest, SaveButtonsWriteTheChosenFile) {
   TForm0& f = createdForm();
-  positions[0] = U"pic_rnd";
+  form->setPosition(1, U"pic_rnd");
   for (TControl* button : std::initializer_list<TControl*>{&f.SpeedButton4, &f.b_save}) {
     const std::string name = toUtf8(button->name()) + ".tvq";
     answer(name);
@@ -42,7 +42,7 @@ TEST_F(ParamButtonsTest, SaveButtonsWriteTheChosenFile) {
 
 TEST_F(ParamButtonsTest, SaveDefaultsWritesDefaultTvqBesideTheProgram) {
   TForm0& f = createdForm();
-  positions[3] = U"pic_date";
+  form->setPosition(4, U"pic_date");
   f.save_def.userClick();
   EXPECT_TRUE(dialogs.titles().empty());
   EXPECT_NE(folder.read("default.tvq").find("\r\n\r\n\r\npic_date\r\n"), std::string::npos);
@@ -50,17 +50,17 @@ TEST_F(ParamButtonsTest, SaveDefaultsWritesDefaultTvqBesideTheProgram) {
 
 TEST_F(ParamButtonsTest, OpenButtonsLoadTheChosenFile) {
   TForm0& f = createdForm();
-  positions[0] = U"pic_nn";
+  form->setPosition(1, U"pic_nn");
   f.save_def.userClick();
   for (TControl* button : std::initializer_list<TControl*>{&f.SpeedButton5, &f.b_open}) {
     SCOPED_TRACE(toUtf8(button->name()));
-    positions = {};
+    setPositions(*form, {});
     answer(std::nullopt);
     button->userClick();  // cancelled: nothing loaded
-    EXPECT_EQ(positions[0], U"");
+    EXPECT_EQ(form->positions()[0], U"");
     answer("default.tvq");
     button->userClick();
-    EXPECT_EQ(positions[0], U"pic_nn");
+    EXPECT_EQ(form->positions()[0], U"pic_nn");
     EXPECT_EQ(f.get_1.caption(), U"");
   }
   EXPECT_EQ(dialogs.titles(), std::vector<Text>(4, U"Open"));

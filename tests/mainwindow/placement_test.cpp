@@ -23,13 +23,13 @@ TEST_F(PlacementTest, ADropFillsAnEmptyOrAFilledPosition) {
   EXPECT_EQ(f.get_3.glyph(), f.pic_nn.glyph());
   ASSERT_NE(f.get_3.glyph(), nullptr);
   EXPECT_EQ(f.get_3.caption(), U"");
-  EXPECT_EQ(positions[2], U"pic_nn");
+  EXPECT_EQ(form->positions()[2], U"pic_nn");
   EXPECT_EQ(loadLists, 1);
   EXPECT_EQ(newName(), U"001.txt");
 
   place(f.pic_name, 3);  // replaces the element that stood there
   EXPECT_EQ(f.get_3.glyph(), f.pic_name.glyph());
-  EXPECT_EQ(positions[2], U"pic_name");
+  EXPECT_EQ(form->positions()[2], U"pic_name");
   EXPECT_EQ(loadLists, 2);
   EXPECT_EQ(newName(), U"a.txt");
 }
@@ -39,7 +39,7 @@ TEST_F(PlacementTest, ADropNowhereChangesNothing) {
   for (TControl* over : std::initializer_list<TControl*>{
            nullptr, &f.pic_str, &f.ListView1, &f.TabSheet1, &f.Edit1, &f, &f.SpeedButton3})
     f.pic_nn.finishDrag(over);
-  EXPECT_EQ(positions, Positions{});
+  EXPECT_EQ(form->positions(), Positions{});
   EXPECT_EQ(loadLists, 0);
   for (TBitBtn* button : {&f.get_1, &f.get_5, &f.get_9}) {
     EXPECT_EQ(button->glyph(), nullptr);
@@ -53,7 +53,7 @@ TEST_F(PlacementTest, AClickEmptiesThePosition) {
   f.get_3.userClick();
   EXPECT_EQ(f.get_3.glyph(), nullptr);
   EXPECT_EQ(f.get_3.caption(), U"3");
-  EXPECT_EQ(positions[2], U"");
+  EXPECT_EQ(form->positions()[2], U"");
   EXPECT_EQ(loadLists, 2);
   EXPECT_EQ(newName(), U".txt");
   f.get_3.userClick();  // already empty: nothing to see, still a recompute
@@ -65,8 +65,8 @@ TEST_F(PlacementTest, OneElementInTwoPositionsAndPositionsWithGaps) {
   f.ed_str.setText(U"-");
   place(f.pic_str, 1);
   place(f.pic_str, 2);
-  EXPECT_EQ(positions[0], U"pic_str");
-  EXPECT_EQ(positions[1], U"pic_str");
+  EXPECT_EQ(form->positions()[0], U"pic_str");
+  EXPECT_EQ(form->positions()[1], U"pic_str");
   EXPECT_EQ(newName(), U"--.txt");
   f.get_1.userClick();
   place(f.pic_nn, 5);
@@ -83,6 +83,32 @@ TEST_F(PlacementTest, OnlyPositionButtonsTakeADrop) {
   EXPECT_EQ(f.EmptyPic.picture(), nullptr);
   for (TBitBtn* element : {&f.pic_name, &f.pic_rnd})
     EXPECT_EQ(element->dragMode(), TDragMode::dmAutomatic);
+}
+
+// setPosition, the one way the window writes a position, shows each kind of text in the
+// button and runs no recompute of its own.
+TEST_F(PlacementTest, SetPositionKeepsTheButtonInStep) {
+  TForm0& f = *form;
+  struct Case {
+    const char32_t* text;
+    const char32_t* caption;
+    const TBitBtn* glyphOf;  // the button whose glyph it shows; none: no glyph
+  };
+  const Case cases[] = {
+      {U"pic_date", U"", &f.pic_date},
+      {U"PIC_DATE", U"", &f.pic_date},  // no element: the caption goes, the glyph stays
+      {U"", U"6", nullptr},
+      {U"pic_rnd", U"", &f.pic_rnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.text));
+    f.setPosition(6, c.text);
+    EXPECT_EQ(f.positions()[5], c.text);
+    EXPECT_EQ(f.get_6.caption(), c.caption);
+    EXPECT_EQ(f.get_6.glyph(), c.glyphOf ? c.glyphOf->glyph() : nullptr);
+  }
+  EXPECT_EQ(f.get_5.caption(), U"5");
+  EXPECT_EQ(loadLists, 0);
 }
 
 }  // namespace

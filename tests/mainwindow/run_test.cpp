@@ -16,12 +16,12 @@ namespace {
 
 class RunTest : public GridTest {
  protected:
-  static void nameAndCounter() {
-    positions[0] = U"pic_name";
-    positions[1] = U"pic_nn";
+  void nameAndCounter() {
+    startPositions[0] = U"pic_name";
+    startPositions[1] = U"pic_nn";
   }
   static void fixedString(TForm0& f, const Text& text) {
-    positions[0] = U"pic_str";
+    f.setPosition(1, U"pic_str");
     f.ed_str.setText(text);
   }
   /// START, as the front end dispatches its click.
@@ -106,7 +106,7 @@ TEST_F(RunTest, OrderDecidesBetweenRowsThatWantTheSameName) {
        [](TForm0& f) { fixedString(f, U"x"); },
        {"b.txt", "c.txt", "x.txt"}},
       {"new name equal to the current one: every row skipped",
-       [](TForm0&) { positions[0] = U"pic_name"; },
+       [](TForm0& f) { f.setPosition(1, U"pic_name"); },
        {"a.txt", "b.txt", "c.txt"}},
       // "*" is a wildcard of the existence test: "*.txt" matches a.txt, so every row is taken.
       {"a wildcard new name that matches a file",
@@ -119,7 +119,7 @@ TEST_F(RunTest, OrderDecidesBetweenRowsThatWantTheSameName) {
     file("a.txt");
     file("b.txt");
     file("c.txt");
-    positions = {};
+    startPositions = {};
     TForm0& f = windowOn();
     c.setup(f);
     f.SpeedButton1.userClick();
@@ -132,7 +132,7 @@ TEST_F(RunTest, OrderDecidesBetweenRowsThatWantTheSameName) {
 TEST_F(RunTest, NameSetFreeByAnEarlierRowIsTaken) {
   folder.write("a.txt", "A");
   folder.write("b.txt", "B");
-  positions[0] = U"pic_nn";
+  startPositions[0] = U"pic_nn";
   TForm0& f = windowOn();
   f.UpDown1.setPosition(1);
   f.RadioButton7.setChecked(true);  // letters: 3 is C, 1 is A
@@ -214,7 +214,7 @@ TEST_F(RunTest, ReStampsDateAndTimeBeforeTheRename) {
 
 TEST_F(RunTest, SkippedRowIsNotReStamped) {
   file("a.txt", 0, DateTime{2020, 5, 5, 14, 3, 27});
-  positions[0] = U"pic_name";
+  startPositions[0] = U"pic_name";
   TForm0& f = windowOn();
   f.setfdate.setChecked(true);
   f.DTP2.setDateTime({2021, 6, 1});
@@ -273,7 +273,7 @@ TEST_F(RunTest, RecomputeErrorGoesToTheErrorBoxAndTheRunGoesOn) {
   file("a.txt");
   file("b.txt");
   file("x001.txt");
-  positions = {U"pic_str", U"pic_nn", U"pic_fdate"};
+  startPositions = {U"pic_str", U"pic_nn", U"pic_fdate"};
   TForm0& f = windowOn(U"?.txt");
   f.ed_str.setText(U"x");
   f.SpeedButton1.userClick();
@@ -364,7 +364,7 @@ TEST_F(RunTest, NeverReplacesAndNeverLosesAFile) {
     SCOPED_TRACE(c.title);
     for (const std::string& name : onDisk()) unlink(folder.bytes(name).c_str());
     errors.clear();
-    positions = {};
+    startPositions = {};
     folder.write("a.txt", "mine");
     TForm0& f = windowOn(U"a.txt");
     c.setup(f);

@@ -51,8 +51,8 @@ TEST_F(StartupTest, DefaultsLoadedWithoutAnArgumentAndTheWindowOpens) {
 
   EXPECT_FALSE(outcome.endProcess);
   ASSERT_NE(Form2, nullptr);
-  EXPECT_EQ(positions[0], U"pic_name");
-  EXPECT_EQ(positions[1], U"pic_nn");
+  EXPECT_EQ(Form0->positions()[0], U"pic_name");
+  EXPECT_EQ(Form0->positions()[1], U"pic_nn");
   EXPECT_EQ(Form0->DirectoryListBox1.directory(), folder.text("files"));
   EXPECT_TRUE(folder.exists("files/a.txt"));
   EXPECT_TRUE(errors.empty());
@@ -62,7 +62,6 @@ TEST_F(StartupTest, DefaultsNotLoadedFromAnEmptyFileOrAFolder) {
   for (bool asFolder : {false, true}) {
     SCOPED_TRACE(asFolder ? "a folder" : "an empty file");
     destroyApplicationWindows();
-    positions = {};
     if (asFolder) {
       unlink(folder.bytes("bin/default.tvq").c_str());
       folder.makeFolder("bin/default.tvq");
@@ -70,7 +69,7 @@ TEST_F(StartupTest, DefaultsNotLoadedFromAnEmptyFileOrAFolder) {
       folder.write("bin/default.tvq", "");
     }
     startWith({});
-    EXPECT_EQ(positions, Positions{});
+    EXPECT_EQ(Form0->positions(), Positions{});
     EXPECT_TRUE(errors.empty());
   }
 }

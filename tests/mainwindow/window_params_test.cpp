@@ -68,7 +68,6 @@ TEST_F(WindowParamsTest, StartUpLoadRestoresTheButtonsAndOptions) {
     writer.Edit1.setText(U"*.txt");
     writer.save_def.userClick();
     form.reset();
-    positions = {};
   }
   // Position 4 holds a text that is no element name.
   std::string bytes = folder.read("bin/default.tvq");
@@ -80,9 +79,9 @@ TEST_F(WindowParamsTest, StartUpLoadRestoresTheButtonsAndOptions) {
   ASSERT_NE(Form0, nullptr);
   ASSERT_NE(Form2, nullptr);
   TForm0& f = *Form0;
-  EXPECT_EQ(positions[0], U"pic_name");
-  EXPECT_EQ(positions[2], U"pic_nn");
-  EXPECT_EQ(positions[3], U"PIC_NN");
+  EXPECT_EQ(f.positions()[0], U"pic_name");
+  EXPECT_EQ(f.positions()[2], U"pic_nn");
+  EXPECT_EQ(f.positions()[3], U"PIC_NN");
   EXPECT_EQ(f.get_1.glyph(), f.pic_name.glyph());
   EXPECT_EQ(f.get_1.caption(), U"");
   EXPECT_EQ(f.get_2.caption(), U"2");
@@ -107,7 +106,7 @@ TEST_F(WindowParamsTest, LoadingThePresentValuesRunsNoHandler) {
   f.save_def.userClick();
   loadLists = 0;
   refreshes.clear();
-  load_params(f, positions, folder.text("bin/default.tvq"));
+  f.loadParams(folder.text("bin/default.tvq"));
   EXPECT_EQ(loadLists, 0);
   EXPECT_TRUE(refreshes.empty());
 }
@@ -133,12 +132,12 @@ TEST_F(WindowParamsTest, LoadRunsTheHandlersOfTheChangedLinesInFileOrder) {
   f.onLoadList = [&] { ++loadLists; };
   f.onRefreshGrid = [&](bool keeprows) {
     refreshes.push_back(keeprows);
-    shown.push_back(positions[0]);
+    shown.push_back(f.positions()[0]);
   };
   loadLists = 0;
   refreshes.clear();
 
-  load_params(f, positions, folder.text("bin/default.tvq"));
+  f.loadParams(folder.text("bin/default.tvq"));
 
   EXPECT_EQ(loadLists, 2);  // Edit4, then isrepl
   EXPECT_EQ(refreshes, (std::vector<bool>{true, true}));
@@ -162,7 +161,7 @@ TEST_F(WindowParamsTest, LoadOfOtherMasksRebuildsTheGrid) {
   loadLists = 0;
   refreshes.clear();
 
-  load_params(f, positions, folder.text("bin/default.tvq"));
+  f.loadParams(folder.text("bin/default.tvq"));
 
   EXPECT_EQ(names(), std::vector<Text>{U"b.doc"});
   EXPECT_FALSE(f.ListView1.item(0).selected());
@@ -181,7 +180,7 @@ TEST_F(WindowParamsTest, DriveLineOtherThanSlashEndsTheLoad) {
   bytes.replace(masks, 3, "*.a");
   folder.write("bin/default.tvq", bytes);
   try {
-    load_params(f, positions, folder.text("bin/default.tvq"));
+    f.loadParams(folder.text("bin/default.tvq"));
     ADD_FAILURE() << "no error";
   } catch (const InOutError& e) {
     EXPECT_STREQ(e.what(), "Invalid filename");
@@ -205,7 +204,7 @@ TEST_F(WindowParamsTest, FileOfTheOriginalPlatformLoadsPastItsDriveAndFolder) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   folder.write("bin/default.tvq", bytes);
-  load_params(f, positions, folder.text("bin/default.tvq"));
+  f.loadParams(folder.text("bin/default.tvq"));
   EXPECT_EQ(f.ed_str.text(), U"Отпуск");
   EXPECT_EQ(f.DriveComboBox1.drive(), U'/');
   EXPECT_EQ(f.DirectoryListBox1.directory(), folder.text());
@@ -227,7 +226,7 @@ TEST_F(WindowParamsTest, FolderLineThatCannotBeEnteredEndsTheLoad) {
   for (const std::string& line : lines) bytes += line + "\r\n";
   folder.write("bin/default.tvq", bytes);
   try {
-    load_params(f, positions, folder.text("bin/default.tvq"));
+    f.loadParams(folder.text("bin/default.tvq"));
     ADD_FAILURE() << "no error";
   } catch (const InOutError&) {
   }

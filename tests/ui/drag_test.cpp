@@ -41,7 +41,7 @@ bool sendDrag(QEvent::Type type, QWidget* window, QWidget* over, const QMimeData
 }
 
 bool allEmpty() {
-  for (const Text& p : positions)
+  for (const Text& p : Form0->positions())
     if (!p.empty()) return false;
   return true;
 }
@@ -69,7 +69,7 @@ class DragTest : public QObject {
     f.onLoadList = [&] { ++recomputes; };
     drags.finish(w.widget(f.get_3));
     QVERIFY(drags.source() == nullptr);
-    QVERIFY(positions[2] == U"pic_nn");
+    QVERIFY(Form0->positions()[2] == U"pic_nn");
     QCOMPARE(recomputes, 1);
     QToolButton* get3 = w.adapter<BitBtnAdapter>(f.get_3)->button();
     QVERIFY(f.get_3.glyph() == f.pic_nn.glyph());
@@ -78,7 +78,7 @@ class DragTest : public QObject {
     // A drop on the filled position replaces its element.
     drags.begin(f.pic_name);
     drags.finish(w.widget(f.get_3));
-    QVERIFY(positions[2] == U"pic_name");
+    QVERIFY(Form0->positions()[2] == U"pic_name");
     QVERIFY(f.get_3.glyph() == f.pic_name.glyph());
   }
 
@@ -120,7 +120,7 @@ class DragTest : public QObject {
     QVERIFY(!overGrid);
     QVERIFY(overPosition);
     QVERIFY(dropped);
-    QVERIFY(positions[2] == U"pic_nn");
+    QVERIFY(Form0->positions()[2] == U"pic_nn");
     QVERIFY(!w.adapter<BitBtnAdapter>(f.pic_nn)->button()->isDown());
     // A click on the position button empties it again.
     QTest::mouseClick(w.widget(f.get_3), Qt::LeftButton);

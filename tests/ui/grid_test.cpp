@@ -122,8 +122,8 @@ class GridTest : public QObject {
   void selectingRowsShowsTheirNewNames() {
     RunningMainWindow w({{"a.txt"}, {"b.txt"}, {"c.txt"}, {"d.txt"}});
     TForm0& f = w.form();
-    positions[0] = U"pic_name";
-    positions[1] = U"pic_nn";
+    f.setPosition(1, U"pic_name");
+    f.setPosition(2, U"pic_nn");
     GridView* view = w.ui().grid()->view();
     const ListViewModel& table = *w.ui().grid()->tableModel();
     int recomputes = 0, clicks = 0, selectedAtClick = -1;
@@ -243,7 +243,7 @@ class GridTest : public QObject {
     Application().errorBoxHandler = [&](const Text& caption, const Text& message) {
       shown.push_back({caption, message, 0});
     };
-    positions[0] = U"pic_fdate";
+    f.setPosition(1, U"pic_fdate");
     std::filesystem::remove(w.folder() + "/b.txt");
     GridView* view = w.ui().grid()->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowPoint(view, 1));

@@ -16,7 +16,6 @@
 
 #include "mainwindow/entry.h"
 #include "mainwindow/form0.h"
-#include "mainwindow/positions_table.h"
 #include "ui/main_window.h"
 #include "vcl/application.h"
 
@@ -37,10 +36,11 @@ class RunningMainWindow {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     Application() = TApplication{};
-    positions = Positions{};
     const std::string program = folder_ + "/bin/tolvira";  // no default parameters there
-    createApplicationWindows(
-        {{}, [program] { return fsText(program); }, [] { return DateTime{2024, 5, 6, 9, 5, 3}; }});
+    createApplicationWindows({{},
+                              [program] { return fsText(program); },
+                              [] { return DateTime{2024, 5, 6, 9, 5, 3}; },
+                              {}});
     ui_ = std::make_unique<MainWindowUi>(*Form0, *Form2);
     Application().dispatch([] { Form0->Show(); });
     window()->activateWindow();
@@ -51,7 +51,6 @@ class RunningMainWindow {
   ~RunningMainWindow() {
     ui_.reset();
     destroyApplicationWindows();
-    positions = Positions{};
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(folder_);
   }

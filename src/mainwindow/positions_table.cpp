@@ -1,7 +1,0 @@
-#include "mainwindow/positions_table.h"
-
-namespace tolvira {
-
-Positions positions;
-
-}  // namespace tolvira
