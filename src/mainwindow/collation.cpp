@@ -25,52 +25,84 @@ struct LastKey {
   bool valid = false;
 };
 
-// The first 16 bytes of a key in an order-keeping byte form (UTF-8, extended to 31 bits),
-// zero-padded: two keys whose prefixes differ compare as their prefixes do. A code past 31 bits
-// fills the rest with 0xFF, above every byte the form uses, which keeps that rule.
+// Appends the code in the order-keeping byte form: UTF-8, extended to 31 bits with leads 0xF8
+// and 0xFC, and to 32 bits with lead 0xFE. The forms are prefix-free and a greater code never
+// gets smaller bytes, so byte strings compare as the codes do.
+template <typename Put>
+void putCode(std::uint32_t v, const Put& put) {
+  if (v < 0x80) {
+    put(v);
+    return;
+  }
+  // Continuation bytes after a lead byte that holds the length.
+  const int tail = v < 0x800      ? 1
+                   : v < 0x10000  ? 2
+                   : v < 0x200000 ? 3
+                   : v < 0x4000000 ? 4
+                   : v < 0x80000000u ? 5
+                                     : 6;
+  static constexpr unsigned kLead[] = {0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC, 0xFE};
+  put(kLead[tail] | (tail == 6 ? 0 : v >> (6 * tail)));
+  for (int k = tail - 1; k >= 0; --k) put(0x80 | ((v >> (6 * k)) & 0x3F));
+}
+
+// The first 16 bytes of a key in the byte form, zero-padded: two keys whose prefixes differ
+// compare as their prefixes do.
 struct Prefix {
   std::uint64_t high = 0;
   std::uint64_t low = 0;
 };
 
-Prefix prefixOf(std::u32string_view key) {
-  unsigned char bytes[16] = {};
-  std::size_t n = 0;
-  const auto put = [&](unsigned v) {
-    if (n < 16) bytes[n++] = static_cast<unsigned char>(v);
-  };
-  for (char32_t c : key) {
-    if (n >= 16) break;
-    const std::uint32_t v = c;
-    if (v < 0x80) {
-      put(v);
-      continue;
-    }
-    if (v >= 0x80000000u) {
-      while (n < 16) bytes[n++] = 0xFF;
-      break;
-    }
-    // Continuation bytes after a lead byte that holds the length.
-    const int tail = v < 0x800 ? 1 : v < 0x10000 ? 2 : v < 0x200000 ? 3 : v < 0x4000000 ? 4 : 5;
-    static constexpr unsigned kLead[] = {0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
-    put(kLead[tail] | (v >> (6 * tail)));
-    for (int k = tail - 1; k >= 0; --k) put(0x80 | ((v >> (6 * k)) & 0x3F));
-  }
+Prefix prefixOfBytes(std::string_view bytes) {
+  unsigned char b[16] = {};
+  for (std::size_t i = 0; i < 16 && i < bytes.size(); ++i) b[i] = static_cast<unsigned char>(bytes[i]);
   Prefix p;
   for (int i = 0; i < 8; ++i) {
-    p.high = p.high << 8 | bytes[i];
-    p.low = p.low << 8 | bytes[8 + i];
+    p.high = p.high << 8 | b[i];
+    p.low = p.low << 8 | b[8 + i];
   }
   return p;
 }
 
+Prefix prefixOf(std::u32string_view key) {
+  char bytes[16 + 7];
+  std::size_t n = 0;
+  const auto put = [&](unsigned v) { bytes[n++] = static_cast<char>(v); };
+  for (char32_t c : key) {
+    if (n >= 16) break;
+    putCode(static_cast<std::uint32_t>(c), put);
+  }
+  return prefixOfBytes(std::string_view(bytes, std::min<std::size_t>(n, 16)));
+}
+Prefix prefixOf(std::string_view key) { return prefixOfBytes(key); }
+
 // A key to sort and its place. Flat, with the key's prefix in it, so that most comparisons
 // read no characters: on a big folder, reading the keys' characters costs mostly cache misses.
+template <typename View>
 struct Placed {
   Prefix prefix;
-  std::u32string_view key;
+  View key;
   std::size_t place;
 };
+
+template <typename View>
+std::vector<std::size_t> sortedPlacesOf(const std::vector<View>& keys, bool lengthFirst) {
+  std::vector<Placed<View>> placed;
+  placed.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) placed.push_back({prefixOf(keys[i]), keys[i], i});
+  std::stable_sort(placed.begin(), placed.end(),
+                   [lengthFirst](const Placed<View>& a, const Placed<View>& b) {
+                     if (lengthFirst && a.key.size() != b.key.size())
+                       return a.key.size() < b.key.size();
+                     if (a.prefix.high != b.prefix.high) return a.prefix.high < b.prefix.high;
+                     if (a.prefix.low != b.prefix.low) return a.prefix.low < b.prefix.low;
+                     return a.key < b.key;
+                   });
+  std::vector<std::size_t> places;
+  places.reserve(placed.size());
+  for (const Placed<View>& p : placed) places.push_back(p.place);
+  return places;
+}
 
 }  // namespace
 
@@ -107,19 +139,34 @@ Text collationKey(const Text& text) {
 
 std::vector<std::size_t> sortedPlaces(const std::vector<std::u32string_view>& keys,
                                       bool lengthFirst) {
-  std::vector<Placed> placed;
-  placed.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) placed.push_back({prefixOf(keys[i]), keys[i], i});
-  std::stable_sort(placed.begin(), placed.end(), [lengthFirst](const Placed& a, const Placed& b) {
-    if (lengthFirst && a.key.size() != b.key.size()) return a.key.size() < b.key.size();
-    if (a.prefix.high != b.prefix.high) return a.prefix.high < b.prefix.high;
-    if (a.prefix.low != b.prefix.low) return a.prefix.low < b.prefix.low;
-    return a.key < b.key;
-  });
-  std::vector<std::size_t> places;
-  places.reserve(placed.size());
-  for (const Placed& p : placed) places.push_back(p.place);
-  return places;
+  return sortedPlacesOf(keys, lengthFirst);
+}
+
+std::vector<std::size_t> sortedPlaces(const std::vector<std::string_view>& keys,
+                                      bool lengthFirst) {
+  return sortedPlacesOf(keys, lengthFirst);
+}
+
+void CollationKeys::add(const Text& text) {
+  if (!views_.empty() && text == last_) {
+    views_.push_back(views_.back());
+    return;
+  }
+  scratch_.clear();
+  const auto put = [this](unsigned v) { scratch_.push_back(static_cast<char>(v)); };
+  for (char32_t c : collationKey(text)) putCode(static_cast<std::uint32_t>(c), put);
+  if (scratch_.size() > free_) {
+    // A block holds many keys; a key longer than a block gets one of its own.
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    free_ = std::max(kBlockBytes, scratch_.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(free_));
+    next_ = blocks_.back().get();
+  }
+  std::copy(scratch_.begin(), scratch_.end(), next_);
+  views_.push_back(std::string_view(next_, scratch_.size()));
+  next_ += scratch_.size();
+  free_ -= scratch_.size();
+  last_ = text;
 }
 
 }  // namespace tolvira

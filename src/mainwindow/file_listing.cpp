@@ -36,9 +36,23 @@ bool matchesEveryName(const Text& pattern) {
 
 }  // namespace
 
-FileListing listFiles(const Text& folder, const Text& mask) {
+std::vector<FolderEntry> readFolder(const Text& folder) {
   setCurrentFolder(folder);
-  std::vector<FolderEntry> entries = listFolder(folder);
+  return listFolder(folder);
+}
+
+std::vector<Text> subfoldersOf(const std::vector<FolderEntry>& entries) {
+  std::vector<Text> subfolders;
+  for (const FolderEntry& entry : entries)
+    if (entry.isFolder && !entry.hidden) subfolders.push_back(entry.name);
+  return subfolders;
+}
+
+FileListing listFiles(const Text& folder, const Text& mask) {
+  return listEntries(readFolder(folder), mask);
+}
+
+FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask) {
 
   // The entries each pattern adds, in the order they are added, and how often each is added.
   std::vector<std::size_t> added;
@@ -57,23 +71,24 @@ FileListing listFiles(const Text& folder, const Text& mask) {
   }
 
   // Sorted once: by the names themselves when the collation is the order of character codes,
-  // else by their collation keys.
-  std::vector<Text> collationKeys;
-  if (!codepointCollation()) {
-    collationKeys.reserve(added.size());
-    for (std::size_t i : added) collationKeys.push_back(collationKey(entries[i].name));
+  // else by their collation keys, which go when the order is known.
+  std::vector<std::size_t> order;
+  if (codepointCollation()) {
+    std::vector<std::u32string_view> keys;
+    keys.reserve(added.size());
+    for (std::size_t i : added) keys.push_back(entries[i].name);
+    order = sortedPlaces(keys);
+  } else {
+    CollationKeys keys(added.size());
+    for (std::size_t i : added) keys.add(entries[i].name);
+    order = sortedPlaces(keys.views());
   }
-  std::vector<std::u32string_view> keys;
-  keys.reserve(added.size());
-  for (std::size_t k = 0; k < added.size(); ++k)
-    keys.push_back(collationKeys.empty() ? entries[added[k]].name : collationKeys[k]);
 
   FileListing listing;
-  for (const FolderEntry& entry : entries)
-    if (entry.isFolder && !entry.hidden) listing.subfolders.push_back(entry.name);
+  listing.subfolders = subfoldersOf(entries);
   listing.names.reserve(added.size());
   listing.facts.reserve(added.size());
-  for (std::size_t k : sortedPlaces(keys)) {
+  for (std::size_t k : order) {
     FolderEntry& entry = entries[added[k]];
     listing.facts.push_back({true, entry.isFolder, entry.size, entry.mtime});
     // The last use of a name takes it; a name listed twice is copied before.

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/filesys.h"
 #include "platform/text.h"
 
 namespace tolvira {
@@ -35,6 +36,13 @@ Text enterFolder(const Text& folder);
 /// name two patterns match stands twice. The names come sorted in the user's collation; equal
 /// names keep the order they were added in.
 FileListing listFiles(const Text& folder, const Text& mask);
+
+/// The first half of listFiles: enters the folder and reads its entries, as they stand.
+std::vector<FolderEntry> readFolder(const Text& folder);
+/// The second half of listFiles: the listing of entries that readFolder gave, under the mask.
+FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask);
+/// The subfolders among the entries, hidden ones left out, in the entries' order.
+std::vector<Text> subfoldersOf(const std::vector<FolderEntry>& entries);
 
 /// The mask's patterns: the pieces between the ";", blanks kept, empty pieces included.
 std::vector<Text> maskPatterns(const Text& mask);

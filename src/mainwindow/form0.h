@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -406,6 +407,11 @@ class TForm0 : public TForm {
   void bindEvents();
   void bindHelpLine();
   void bindGrid();
+  /// The end of the file list's reading of folder: keeps what it saw of each file for the
+  /// rebuild, offers the subfolders to the folder list and gives the names.
+  TFileListBox::Names takeListing(const Text& folder, FileListing listing);
+  /// The held entries listed under mask, as the reading of their folder; they are let go.
+  TFileListBox::Names listHeldReading(const Text& mask);
 
   // The grid's rows (form0_grid.cpp, form0_names.cpp).
   void rebuildRows();
@@ -439,6 +445,14 @@ class TForm0 : public TForm {
   // The file list's last reading: its names, which the file list shares, and what it saw of
   // each file. The rebuild of those names takes the facts; later rebuilds look each file up.
   std::shared_ptr<FileListing> reading_;
+  // The command-line run's reading under a mask about to change only keeps the folder's
+  // entries; the next reading of that folder lists them instead of reading it again.
+  struct HeldReading {
+    Text folder;
+    std::vector<FolderEntry> entries;
+  };
+  bool holdNextReading_ = false;
+  std::optional<HeldReading> heldReading_;
   // The names of the reading the grid's rows were built from; the rows point into them.
   std::shared_ptr<const std::vector<Text>> rowNames_;
 };

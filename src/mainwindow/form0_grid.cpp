@@ -55,7 +55,7 @@ void TForm0::rebuildRows() {
   for (std::size_t i = 0; i < n; ++i)
     rows.push_back(rowFacts(i < facts.size() ? facts[i]
                                              : lookupFacts(joinPath(folder, (*names)[i]))));
-  facts = {};
+  std::vector<FileFacts>().swap(facts);  // its memory goes now: `= {}` would keep it
 
   // The rows are put in order once; each carries its rank, which the grid compares.
   const std::vector<std::size_t> order = gridOrder(key, *names, rows);

@@ -50,29 +50,41 @@ void TForm0::runCommandLine(const Text& argument) {
   // A mask other than the file list's has the new folder read twice: under the old mask as the
   // file list follows the folder list, then under the argument's. No window shows the grid in
   // between, and no row is selected, so the grid is built from the second reading alone; when
-  // that reading fails, from the first, as the file list then keeps its names.
+  // that reading fails, from the first, as the file list then keeps its names. The first
+  // reading only holds the folder's entries and the second lists them, so the folder is read
+  // once; the first one's names are made only when the window needs them.
   bool rebuildLeftOut = false;
+  const Text oldMask = FileListBox1.mask();
   if (!folder.empty()) {
     auto rebuild = FileListBox1.OnChange;
-    if (mask != FileListBox1.mask()) {
+    if (mask != oldMask) {
       FileListBox1.OnChange = [&rebuildLeftOut](TComponent*) { rebuildLeftOut = true; };
+      holdNextReading_ = true;
     }
     try {
       DirectoryListBox1.setDirectory(folder);
     } catch (...) {
       FileListBox1.OnChange = std::move(rebuild);
+      holdNextReading_ = false;
+      heldReading_.reset();
       throw;
     }
     FileListBox1.OnChange = std::move(rebuild);
+    holdNextReading_ = false;  // the folder was not read
   }
 
   try {
     Edit1.setText(mask);
     FileListBox1.setMask(mask);
   } catch (...) {
-    if (rebuildLeftOut) FileListBox1Change(&FileListBox1);
+    if (heldReading_)
+      FileListBox1.setItems(listHeldReading(oldMask));  // the first reading's names, rebuilt
+    else if (rebuildLeftOut)
+      FileListBox1Change(&FileListBox1);
     throw;
   }
+  // Listed as the reading of the new mask would have, had none taken the entries.
+  if (heldReading_) FileListBox1.setItems(listHeldReading(FileListBox1.mask()));
   FileListBox1.items();  // the first request reads the folder and builds the grid
 
   // No window will show the grid's new-name column, so the recomputes that a selection sets

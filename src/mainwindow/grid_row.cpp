@@ -177,13 +177,12 @@ Text sizeText(std::int64_t size) {
 bool captionsSortBy(int column) { return column != kSizeColumn && codepointCollation(); }
 
 std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& texts) {
-  std::vector<Text> collationKeys;
   if (column != kSizeColumn && !codepointCollation()) {
-    collationKeys.reserve(texts.size());
-    for (const Text& text : texts) collationKeys.push_back(collationKey(text));
+    CollationKeys keys(texts.size());
+    for (const Text& text : texts) keys.add(text);
+    return sortedPlaces(keys.views());
   }
-  const std::vector<Text>& source = collationKeys.empty() ? texts : collationKeys;
-  return sortedPlaces(std::vector<std::u32string_view>(source.begin(), source.end()),
+  return sortedPlaces(std::vector<std::u32string_view>(texts.begin(), texts.end()),
                       column == kSizeColumn);
 }
 
@@ -191,10 +190,15 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
                                    const std::vector<RowFacts>& facts) {
   const std::size_t n = names.size();
   if (!captionsSortBy(column) && column != kSizeColumn) {
-    // The collation's keys are made from the texts themselves.
-    std::vector<Text> texts(n);
-    for (std::size_t i = 0; i < n; ++i) appendColumn(texts[i], column, names[i], facts[i]);
-    return gridOrder(column, texts);
+    // The collation's keys are made from the texts themselves, one text at a time.
+    CollationKeys keys(n);
+    Text text;
+    for (std::size_t i = 0; i < n; ++i) {
+      text.clear();
+      appendColumn(text, column, names[i], facts[i]);
+      keys.add(text);
+    }
+    return sortedPlaces(keys.views());
   }
   // Compared by character codes: the names' parts as they stand, other texts written one after
   // another into one buffer, so that no row costs an allocation of its own.
