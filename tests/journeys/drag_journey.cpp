@@ -8,7 +8,7 @@
 
 #include "composer/positions.h"
 #include "journeys/desktop.h"
-#include "journeys/journey_registry.h"
+#include "ui/test_registry.h"
 
 namespace tolvira::journeys {
 
@@ -43,7 +43,7 @@ class DragJourney : public QObject {
 };
 
 namespace {
-const RegisterJourney<DragJourney> registered("DragJourney");
+const test::RegisterTest<DragJourney> registered;
 }
 
 }  // namespace tolvira::journeys

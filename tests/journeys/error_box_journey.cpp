@@ -14,7 +14,7 @@
 
 #include "composer/positions.h"
 #include "journeys/desktop.h"
-#include "journeys/journey_registry.h"
+#include "ui/test_registry.h"
 #include "ui/qt_application.h"
 
 namespace tolvira::journeys {
@@ -114,7 +114,7 @@ class ErrorBoxJourney : public QObject {
 };
 
 namespace {
-const RegisterJourney<ErrorBoxJourney> registered("ErrorBoxJourney");
+const test::RegisterTest<ErrorBoxJourney> registered;
 }
 
 }  // namespace tolvira::journeys

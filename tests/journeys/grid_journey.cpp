@@ -9,7 +9,7 @@
 #include <string>
 
 #include "journeys/desktop.h"
-#include "journeys/journey_registry.h"
+#include "ui/test_registry.h"
 #include "ui/button_adapters.h"
 #include "ui/grid_adapter.h"
 #include "ui/picture_readers_qt.h"
@@ -83,7 +83,7 @@ class GridJourney : public QObject {
 };
 
 namespace {
-const RegisterJourney<GridJourney> registered("GridJourney");
+const test::RegisterTest<GridJourney> registered;
 }
 
 }  // namespace tolvira::journeys

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "journeys/desktop.h"
-#include "journeys/journey_registry.h"
+#include "ui/test_registry.h"
 
 namespace tolvira::journeys {
 
@@ -40,7 +40,7 @@ class HelpLineJourney : public QObject {
 };
 
 namespace {
-const RegisterJourney<HelpLineJourney> registered("HelpLineJourney");
+const test::RegisterTest<HelpLineJourney> registered;
 }
 
 }  // namespace tolvira::journeys

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "journeys/desktop.h"
-#include "journeys/journey_registry.h"
+#include "ui/test_registry.h"
 #include "ui/qt_application.h"
 
 namespace tolvira::journeys {
@@ -71,7 +71,7 @@ class ShellJourney : public QObject {
 };
 
 namespace {
-const RegisterJourney<ShellJourney> registered("ShellJourney");
+const test::RegisterTest<ShellJourney> registered;
 }
 
 }  // namespace tolvira::journeys

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "journeys/desktop.h"
-#include "journeys/journey_registry.h"
+#include "ui/test_registry.h"
 #include "vcl/scripted_dialogs.h"
 
 namespace tolvira::journeys {
@@ -60,7 +60,7 @@ class StartJourney : public QObject {
 };
 
 namespace {
-const RegisterJourney<StartJourney> registered("StartJourney");
+const test::RegisterTest<StartJourney> registered;
 }
 
 }  // namespace tolvira::journeys
