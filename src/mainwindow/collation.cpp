@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cstdint>
 #include <cwchar>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace tolvira {
@@ -76,31 +78,39 @@ Prefix prefixOf(std::u32string_view key) {
 }
 Prefix prefixOf(std::string_view key) { return prefixOfBytes(key); }
 
-// A key to sort and its place. Flat, with the key's prefix in it, so that most comparisons
-// read no characters: on a big folder, reading the keys' characters costs mostly cache misses.
-template <typename View>
+// A key to sort, by its place. Flat and small, with the key's prefix and length in it, so that
+// most comparisons read no characters (on a big folder reading them costs mostly cache misses)
+// and the sort of many keys needs little memory beside them.
 struct Placed {
   Prefix prefix;
-  View key;
-  std::size_t place;
+  std::uint32_t length;  // at most 2^32 - 1: a longer key compares by its own length
+  std::uint32_t place;
 };
 
 template <typename View>
 std::vector<std::size_t> sortedPlacesOf(const std::vector<View>& keys, bool lengthFirst) {
-  std::vector<Placed<View>> placed;
+  if (keys.size() > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("too many keys to sort");
+  std::vector<Placed> placed;
   placed.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) placed.push_back({prefixOf(keys[i]), keys[i], i});
-  std::stable_sort(placed.begin(), placed.end(),
-                   [lengthFirst](const Placed<View>& a, const Placed<View>& b) {
-                     if (lengthFirst && a.key.size() != b.key.size())
-                       return a.key.size() < b.key.size();
-                     if (a.prefix.high != b.prefix.high) return a.prefix.high < b.prefix.high;
-                     if (a.prefix.low != b.prefix.low) return a.prefix.low < b.prefix.low;
-                     return a.key < b.key;
-                   });
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto length = std::min<std::size_t>(keys[i].size(), std::numeric_limits<std::uint32_t>::max());
+    placed.push_back({prefixOf(keys[i]), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
+  }
+  // Equal keys keep the order of their places, so the sort needs no buffer of a stable one.
+  std::sort(placed.begin(), placed.end(), [&keys, lengthFirst](const Placed& a, const Placed& b) {
+    if (lengthFirst && a.length != b.length) return a.length < b.length;
+    if (a.prefix.high != b.prefix.high) return a.prefix.high < b.prefix.high;
+    if (a.prefix.low != b.prefix.low) return a.prefix.low < b.prefix.low;
+    const View& ka = keys[a.place];
+    const View& kb = keys[b.place];
+    if (lengthFirst && ka.size() != kb.size()) return ka.size() < kb.size();
+    if (ka != kb) return ka < kb;
+    return a.place < b.place;
+  });
   std::vector<std::size_t> places;
   places.reserve(placed.size());
-  for (const Placed<View>& p : placed) places.push_back(p.place);
+  for (const Placed& p : placed) places.push_back(p.place);
   return places;
 }
 

@@ -36,9 +36,9 @@ bool matchesEveryName(const Text& pattern) {
 
 }  // namespace
 
-std::vector<FolderEntry> readFolder(const Text& folder) {
+std::vector<FolderEntry> readFolder(const Text& folder, ListingFacts facts) {
   setCurrentFolder(folder);
-  return listFolder(folder);
+  return listFolder(folder, facts);
 }
 
 std::vector<Text> subfoldersOf(const std::vector<FolderEntry>& entries) {
@@ -48,8 +48,8 @@ std::vector<Text> subfoldersOf(const std::vector<FolderEntry>& entries) {
   return subfolders;
 }
 
-FileListing listFiles(const Text& folder, const Text& mask) {
-  return listEntries(readFolder(folder), mask);
+FileListing listFiles(const Text& folder, const Text& mask, ListingFacts facts) {
+  return listEntries(readFolder(folder, facts), mask);
 }
 
 FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask) {
@@ -90,7 +90,7 @@ FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask) {
   listing.facts.reserve(added.size());
   for (std::size_t k : order) {
     FolderEntry& entry = entries[added[k]];
-    listing.facts.push_back({true, entry.isFolder, entry.size, entry.mtime});
+    listing.facts.push_back(factsOf(entry));
     // The last use of a name takes it; a name listed twice is copied before.
     if (--uses[added[k]] == 0)
       listing.names.push_back(std::move(entry.name));
@@ -100,10 +100,14 @@ FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask) {
   return listing;
 }
 
+FileFacts factsOf(const FolderEntry& entry) {
+  return {true,       entry.isFolder, entry.factsTaken, entry.isFolder ? 0 : entry.size,
+          entry.mtime, entry.inode};
+}
+
 FileFacts lookupFacts(const Text& path) {
   const std::optional<FolderEntry> entry = lookupEntry(path);
-  if (!entry) return {};
-  return {true, entry->isFolder, entry->isFolder ? 0 : entry->size, entry->mtime};
+  return entry ? factsOf(*entry) : FileFacts{};
 }
 
 }  // namespace tolvira

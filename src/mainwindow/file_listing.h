@@ -14,8 +14,10 @@ namespace tolvira {
 struct FileFacts {
   bool found = false;  // false: the file has gone
   bool isFolder = false;
+  bool taken = true;  // false: a listing of kinds only did not look at size and mtime
   std::int64_t size = 0;  // 0 for a folder
   std::time_t mtime = 0;
+  std::uint64_t inode = 0;  // the file, which keeps its number when it is renamed
 };
 
 /// The names of a reading, sorted, with what the listing saw of each (same order).
@@ -34,11 +36,14 @@ Text enterFolder(const Text& folder);
 /// of the mask in order adds each entry it matches that is neither a folder nor hidden nor
 /// system. The mask splits at every ";" with blanks kept; an empty piece matches nothing, and a
 /// name two patterns match stands twice. The names come sorted in the user's collation; equal
-/// names keep the order they were added in.
-FileListing listFiles(const Text& folder, const Text& mask);
+/// names keep the order they were added in. With kKindsOnly the files are not looked at: their
+/// facts are not taken.
+FileListing listFiles(const Text& folder, const Text& mask,
+                      ListingFacts facts = ListingFacts::kEveryEntry);
 
 /// The first half of listFiles: enters the folder and reads its entries, as they stand.
-std::vector<FolderEntry> readFolder(const Text& folder);
+std::vector<FolderEntry> readFolder(const Text& folder,
+                                    ListingFacts facts = ListingFacts::kEveryEntry);
 /// The second half of listFiles: the listing of entries that readFolder gave, under the mask.
 FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask);
 /// The subfolders among the entries, hidden ones left out, in the entries' order.
@@ -46,6 +51,9 @@ std::vector<Text> subfoldersOf(const std::vector<FolderEntry>& entries);
 
 /// The mask's patterns: the pieces between the ";", blanks kept, empty pieces included.
 std::vector<Text> maskPatterns(const Text& mask);
+
+/// What the listing saw of an entry.
+FileFacts factsOf(const FolderEntry& entry);
 
 /// The file at exactly this path (a listed name: no wildcards); not found when it has gone.
 FileFacts lookupFacts(const Text& path);

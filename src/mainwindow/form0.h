@@ -412,22 +412,31 @@ class TForm0 : public TForm {
   TFileListBox::Names takeListing(const Text& folder, FileListing listing);
   /// The held entries listed under mask, as the reading of their folder; they are let go.
   TFileListBox::Names listHeldReading(const Text& mask);
+  ListingFacts listingFacts() const {
+    return factsLater_ ? ListingFacts::kKindsOnly : ListingFacts::kEveryEntry;
+  }
 
   // The grid's rows (form0_grid.cpp, form0_names.cpp).
   void rebuildRows();
+  /// The rows whose files their reading did not look at take their facts from one reading
+  /// of the folder that looks at every entry, found by inode, so that files renamed since are
+  /// found too; a row whose file is not found shows it as gone.
+  void takePendingFacts();
   void recomputeNewNames();
   /// The composer's view of a row: the folder, its cut name and its own file.
   void fillComposerRow(int row, ComposerRow& out) const;
   /// The name the listing gave the row's file; empty for a row the rebuild did not make.
   const Text& listedNameOf(int row) const;
-  /// The folder and mask of the argument, every row selected, then the run.
+  /// The folder and mask of the argument, every row selected, then the run. Its readings look
+  /// at the kinds alone; when it fails, the rows take their facts before the window opens.
   void runCommandLine(const Text& argument);
+  void renameFromArgument(const Text& argument);
   /// The run without its closing re-read: renames the selected rows (with re-stamping), then
   /// the progress bar goes to its end. False when the grid is empty and nothing was done.
   bool renameSelectedRows();
   /// Rewrites the last-write date and/or time of the row's file (its listed name in the
-  /// folder) from DTP2 and DTP1.
-  void restamp(const FolderHandle& folder, const Text& name);
+  /// folder) from DTP2 and DTP1. Gives what the look before the write saw of the file.
+  FileFacts restamp(const FolderHandle& folder, const Text& name);
 
   /// The viewer window became hidden: the toggle goes up without its click, the file list
   /// takes Edit1's masks again and Edit1 is enabled.
@@ -452,6 +461,9 @@ class TForm0 : public TForm {
     std::vector<FolderEntry> entries;
   };
   bool holdNextReading_ = false;
+  // The command-line run's readings leave the files' sizes and dates unread: the run reads
+  // neither, and a stat per file is a good part of the kernel's work for a big folder.
+  bool factsLater_ = false;
   std::optional<HeldReading> heldReading_;
   // The names of the reading the grid's rows were built from; the rows point into them.
   std::shared_ptr<const std::vector<Text>> rowNames_;

@@ -1,6 +1,7 @@
 // The preview grid: rebuilding its rows from the file list, recomputing the new names, the
 // selection buttons and sorting by a column.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "composer/text_helpers.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
+#include "platform/errors.h"
+#include "platform/filesys.h"
 #include "platform/paths.h"
 
 namespace tolvira {
@@ -50,11 +53,14 @@ void TForm0::rebuildRows() {
   // looks each file up.
   std::vector<FileFacts> facts;
   if (reading_ && names.get() == &reading_->names) facts = std::exchange(reading_->facts, {});
+  // Facts a reading did not take are looked up now where the order needs them.
+  const bool orderNeedsFacts = key >= kSizeColumn;
   std::vector<RowFacts> rows;
   rows.reserve(n);
-  for (std::size_t i = 0; i < n; ++i)
-    rows.push_back(rowFacts(i < facts.size() ? facts[i]
-                                             : lookupFacts(joinPath(folder, (*names)[i]))));
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool have = i < facts.size() && (facts[i].taken || !orderNeedsFacts);
+    rows.push_back(rowFacts(have ? facts[i] : lookupFacts(joinPath(folder, (*names)[i]))));
+  }
   std::vector<FileFacts>().swap(facts);  // its memory goes now: `= {}` would keep it
 
   // The rows are put in order once; each carries its rank, which the grid compares.
@@ -70,6 +76,35 @@ void TForm0::rebuildRows() {
       ListView1.addItem(std::make_unique<GridRow>(ListView1, (*rowNames_)[i], rows[i], key,
                                                   static_cast<std::uint32_t>(k)));
     }
+  });
+}
+
+void TForm0::takePendingFacts() {
+  // The pending rows by inode; a name two patterns list stands in two rows, and hard links
+  // share an inode.
+  std::vector<std::pair<std::uint64_t, GridRow*>> pending;
+  for (int i = 0; i < ListView1.itemCount(); ++i) {
+    auto* row = dynamic_cast<GridRow*>(&ListView1.item(i));
+    if (row && row->facts().pending) pending.emplace_back(row->facts().inode, row);
+  }
+  if (pending.empty()) return;
+  std::sort(pending.begin(), pending.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  std::vector<FolderEntry> entries;
+  try {
+    entries = listFolder(DirectoryListBox1.directory());
+  } catch (const InOutError&) {
+  }
+  ListView1.batch([&] {
+    for (const FolderEntry& entry : entries) {
+      auto at = std::lower_bound(pending.begin(), pending.end(), entry.inode,
+                                 [](const auto& p, std::uint64_t inode) { return p.first < inode; });
+      for (; at != pending.end() && at->first == entry.inode; ++at)
+        at->second->setFacts(rowFacts(factsOf(entry)));
+    }
+    for (const auto& [inode, row] : pending)
+      if (row->facts().pending) row->setFacts(RowFacts{});  // gone
   });
 }
 

@@ -12,12 +12,12 @@ void TForm0::bindGrid() {
   DirectoryListBox1.enterFolder = [](const Text& folder) { return enterFolder(folder); };
   FileListBox1.readNames = [this](const Text& folder, const Text& mask) {
     if (std::exchange(holdNextReading_, false)) {
-      heldReading_ = HeldReading{folder, readFolder(folder)};
+      heldReading_ = HeldReading{folder, readFolder(folder, listingFacts())};
       DirectoryListBox1.offerSubfolders(folder, subfoldersOf(heldReading_->entries));
       return TFileListBox::Names(std::make_shared<const std::vector<Text>>());
     }
     if (heldReading_ && heldReading_->folder == folder) return listHeldReading(mask);
-    return takeListing(folder, listFiles(folder, mask));
+    return takeListing(folder, listFiles(folder, mask, listingFacts()));
   };
 }
 

@@ -43,7 +43,12 @@ bool TForm0::renameSelectedRows() {
       // Anything under the new name, of any kind, skips the row.
       if (!nameTaken(folder, newName)) {
         const Text listedName = listedNameOf(i);
-        if (restamping) restamp(folder, listedName);
+        if (restamping) {
+          // The look before the write stands for the one a reading of kinds left out.
+          const FileFacts looked = restamp(folder, listedName);
+          auto* gridRow = dynamic_cast<GridRow*>(&row);
+          if (gridRow && gridRow->facts().pending) gridRow->setFacts(rowFacts(looked));
+        }
         fire(onBeforeRename, i);
         renameNoReplaceIn(folder, listedName, newName);
         row.setSelected(false);
@@ -56,8 +61,9 @@ bool TForm0::renameSelectedRows() {
   return true;
 }
 
-void TForm0::restamp(const FolderHandle& folder, const Text& name) {
+FileFacts TForm0::restamp(const FolderHandle& folder, const Text& name) {
   const std::optional<FolderEntry> entry = lookupEntryIn(folder, name);
+  const FileFacts looked = entry ? factsOf(*entry) : FileFacts{};
   std::optional<DateTime> stamp;
   if (entry && !entry->isFolder) stamp = dosStamp(entry->mtime);
   if (!stamp) throwDateEncodeError();
@@ -79,6 +85,7 @@ void TForm0::restamp(const FolderHandle& folder, const Text& name) {
     setLastWriteStampIn(folder, name, *stamp);
   } catch (const InOutError&) {
   }
+  return looked;
 }
 
 }  // namespace tolvira

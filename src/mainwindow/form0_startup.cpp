@@ -43,6 +43,18 @@ void TForm0::loadDefaultsAndRunCommandLine() {
 }
 
 void TForm0::runCommandLine(const Text& argument) {
+  factsLater_ = true;
+  try {
+    renameFromArgument(argument);
+  } catch (...) {
+    factsLater_ = false;
+    takePendingFacts();  // the window opens next, showing every row's size and date
+    throw;
+  }
+  factsLater_ = false;
+}
+
+void TForm0::renameFromArgument(const Text& argument) {
   const std::int32_t p = rpos(argument, U"/");
   // The folder before the last "/"; "/" alone before the mask names the root folder.
   const Text folder = p == 1 ? Text(U"/") : copy(argument, 1, p - 1);

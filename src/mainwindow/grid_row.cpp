@@ -89,6 +89,7 @@ std::u32string_view namePart(const Text& name, int column) {
 
 // Appends the text of data column `column` of a row.
 void appendColumn(Text& out, int column, const Text& name, const RowFacts& facts) {
+  if (facts.pending && column >= kSizeColumn) return;
   switch (column) {
     case 0:
     case 1:
@@ -124,6 +125,11 @@ std::vector<std::size_t> placesInOrder(const std::vector<std::u32string_view>& k
 RowFacts rowFacts(const FileFacts& facts) {
   if (!facts.found) return {};
   RowFacts row;
+  if (!facts.taken) {
+    row.inode = facts.inode;
+    row.pending = true;
+    return row;
+  }
   row.size = facts.isFolder ? 0 : facts.size;
   if (const std::optional<DateTime> stamp = dosStamp(facts.mtime)) row.stamp = packStamp(*stamp);
   return row;
@@ -142,6 +148,11 @@ Text GridRow::column(int index) const {
   Text text;
   appendColumn(text, index, *listedName_, facts_);
   return text;
+}
+
+void GridRow::setFacts(const RowFacts& facts) {
+  facts_ = facts;
+  subItemChanged();
 }
 
 void GridRow::setNewName(const Text& v) {

@@ -21,10 +21,16 @@ inline constexpr int kRowItems = 6;
 inline constexpr int kSizeColumn = 2;
 
 /// What a row keeps of a look at its file: the size (-1: the file had gone; 0 for a folder) and
-/// the last-write stamp in the DOS form, packed (0: none, or outside 1980-2107).
+/// the last-write stamp in the DOS form, packed (0: none, or outside 1980-2107). A row of a
+/// listing that did not look at its file is pending: it keeps the file's inode number in the
+/// place of the size until its facts are taken, and shows none meanwhile.
 struct RowFacts {
-  std::int64_t size = -1;
+  union {
+    std::int64_t size = -1;
+    std::uint64_t inode;  // while pending
+  };
   std::uint32_t stamp = 0;
+  bool pending = false;
 };
 RowFacts rowFacts(const FileFacts& facts);
 
@@ -44,6 +50,9 @@ class GridRow final : public TListItem {
   /// Data column 0 (base name) to 4 (time text).
   Text column(int index) const;
   const Text& newName() const { return newName_; }
+  const RowFacts& facts() const { return facts_; }
+  /// The facts of a look at the row's file, taken later; the rank stays.
+  void setFacts(const RowFacts& facts);
   void setNewName(const Text& v);
   std::uint32_t rank() const { return rank_; }
 

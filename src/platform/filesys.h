@@ -19,9 +19,17 @@ struct FolderEntry {
   bool hidden = false;    // the name starts with "."
   bool system = false;    // not a regular file, a folder or a link to one
   bool readOnly = false;  // the owner's write bit is clear (also when running as root)
+  // false: a listing of kinds only read the entry's type from the folder and left size, mtime
+  // and readOnly unread (0 and false)
+  bool factsTaken = true;
   std::int64_t size = 0;  // 0 for a folder
   std::time_t mtime = 0;
+  std::uint64_t inode = 0;  // the entry's file: it keeps its number through a rename
 };
+
+/// What a folder listing looks at: every entry's stat, or only the entry types the folder
+/// reading gives, with a stat where the type does not tell the kinds (a link, an unknown type).
+enum class ListingFacts { kEveryEntry, kKindsOnly };
 
 /// "*" any run, "?" one character; letter case ignored (Latin and Cyrillic).
 /// A final ".*" may also match the end of the name, so a pattern ending in ".*" also matches
@@ -31,8 +39,10 @@ bool hasWildcards(const Text& text);
 
 /// The entries of a folder in the file system's own order, "." and ".." left out; an entry
 /// removed between the listing and its stat is left out too. Raises InOutError (pathErrorCode)
-/// when the folder cannot be read.
-std::vector<FolderEntry> listFolder(const Text& folder);
+/// when the folder cannot be read. With kKindsOnly, a regular file or a folder is not looked
+/// at: its kinds come from the reading and factsTaken is false.
+std::vector<FolderEntry> listFolder(const Text& folder,
+                                    ListingFacts facts = ListingFacts::kEveryEntry);
 
 /// The names of the folders in a folder, links to folders included, hidden ones left out, in
 /// the file system's order: the kinds listFolder gives, but the entry type of the reading

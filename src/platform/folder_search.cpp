@@ -31,6 +31,7 @@ FolderEntry entryFromStat(Text name, const struct stat& st, bool followed) {
   entry.readOnly = (st.st_mode & S_IWUSR) == 0;
   entry.size = entry.isFolder ? 0 : static_cast<std::int64_t>(st.st_size);
   entry.mtime = st.st_mtim.tv_sec;
+  entry.inode = st.st_ino;
   return entry;
 }
 
@@ -47,18 +48,20 @@ std::optional<FolderEntry> entryAt(int dirFd, const char* bytes, Text name, int*
 }
 
 // The kinds readdir alone knows, for an entry the folder lists but stat cannot reach (a folder
-// that may be read but not searched).
-FolderEntry entryFromType(Text name, unsigned char type) {
+// that may be read but not searched), or one a listing of kinds only does not look at.
+FolderEntry entryFromType(Text name, unsigned char type, ino_t inode) {
   FolderEntry entry;
   entry.name = std::move(name);
   entry.isFolder = type == DT_DIR;
   entry.system = type != DT_DIR && type != DT_REG;
   entry.hidden = !entry.name.empty() && entry.name.front() == U'.';
+  entry.factsTaken = false;
+  entry.inode = inode;
   return entry;
 }
 
-// Calls visit(bytes, dirFd, d_type) for every entry but "." and "..", in the order of the
-// folder (a path relative to at), until visit gives false. Gives 0 or the errno of the failure.
+// Calls visit(dirent, dirFd) for every entry but "." and "..", in the order of the folder (a
+// path relative to at), until visit gives false. Gives 0 or the errno of the failure.
 template <typename Visit>
 int scanFolder(int at, const std::string& folder, Visit visit) {
   const int opened = openat(at, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -76,25 +79,33 @@ int scanFolder(int at, const std::string& folder, Visit visit) {
     if (d == nullptr) return errno;
     const std::string_view n(d->d_name);
     if (n == "." || n == "..") continue;
-    if (!visit(d->d_name, fd, d->d_type)) return 0;
+    if (!visit(*d, fd)) return 0;
   }
 }
 
 // The entry a folder listed, with its kinds; nothing when it has gone since.
-std::optional<FolderEntry> listedEntry(int dirFd, const char* bytes, unsigned char type) {
+std::optional<FolderEntry> listedEntry(int dirFd, const dirent& d) {
   int error = 0;
-  if (auto entry = entryAt(dirFd, bytes, fsText(bytes), &error)) return entry;
+  if (auto entry = entryAt(dirFd, d.d_name, fsText(d.d_name), &error)) return entry;
   if (error == ENOENT) return std::nullopt;
-  return entryFromType(fsText(bytes), type);
+  FolderEntry entry = entryFromType(fsText(d.d_name), d.d_type, d.d_ino);
+  entry.factsTaken = true;  // looked at: the look found no size or date
+  return entry;
 }
 
 }  // namespace
 
-std::vector<FolderEntry> listFolder(const Text& folder) {
+std::vector<FolderEntry> listFolder(const Text& folder, ListingFacts facts) {
   const std::string bytes = osPathOrThrow(folder);
   std::vector<FolderEntry> entries;
-  const int error = scanFolder(AT_FDCWD, bytes, [&](const char* name, int fd, unsigned char type) {
-    if (auto entry = listedEntry(fd, name, type)) entries.push_back(std::move(*entry));
+  const bool kindsOnly = facts == ListingFacts::kKindsOnly;
+  const int error = scanFolder(AT_FDCWD, bytes, [&](const dirent& d, int fd) {
+    // A file or a folder is what its type says; a link is what it points to.
+    if (kindsOnly && (d.d_type == DT_REG || d.d_type == DT_DIR)) {
+      entries.push_back(entryFromType(fsText(d.d_name), d.d_type, d.d_ino));
+    } else if (auto entry = listedEntry(fd, d)) {
+      entries.push_back(std::move(*entry));
+    }
     return true;
   });
   if (error != 0) throw InOutError(pathErrorCode(error, folder));
@@ -104,15 +115,15 @@ std::vector<FolderEntry> listFolder(const Text& folder) {
 std::vector<Text> listSubfolders(const Text& folder) {
   const std::string bytes = osPathOrThrow(folder);
   std::vector<Text> names;
-  const int error = scanFolder(AT_FDCWD, bytes, [&](const char* name, int fd, unsigned char type) {
-    if (name[0] == '.') return true;  // hidden
-    bool isFolder = type == DT_DIR;
-    if (type == DT_LNK || type == DT_UNKNOWN) {
+  const int error = scanFolder(AT_FDCWD, bytes, [&](const dirent& d, int fd) {
+    if (d.d_name[0] == '.') return true;  // hidden
+    bool isFolder = d.d_type == DT_DIR;
+    if (d.d_type == DT_LNK || d.d_type == DT_UNKNOWN) {
       // What a link points to decides; a link to nothing is no folder.
       struct stat st;
-      isFolder = fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+      isFolder = fstatat(fd, d.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
-    if (isFolder) names.push_back(fsText(name));
+    if (isFolder) names.push_back(fsText(d.d_name));
     return true;
   });
   if (error != 0) throw InOutError(pathErrorCode(error, folder));
@@ -142,9 +153,9 @@ std::optional<FolderEntry> firstMatch(int at, const Text& path, const Text& patt
   const auto folder = osPath(folderPart.empty() ? Text(U".") : folderPart);
   if (!folder) return std::nullopt;
   std::optional<FolderEntry> found;
-  scanFolder(at, *folder, [&](const char* name, int fd, unsigned char type) {
-    if (!matchesPattern(fsText(name), pattern)) return true;
-    found = listedEntry(fd, name, type);
+  scanFolder(at, *folder, [&](const dirent& d, int fd) {
+    if (!matchesPattern(fsText(d.d_name), pattern)) return true;
+    found = listedEntry(fd, d);
     return !found;
   });
   return found;
