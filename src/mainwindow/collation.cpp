@@ -1,10 +1,12 @@
 #include "mainwindow/collation.h"
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdint>
 #include <cwchar>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,19 @@ namespace {
 static_assert(sizeof(wchar_t) == sizeof(char32_t));
 
 const wchar_t* wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// The key wcsxfrm writes for text into buffer, grown when the key does not fit (most keys are
+// then made by one call, written where they are read); the text itself when the collation
+// cannot order it.
+std::u32string_view transformed(const Text& text, std::wstring& buffer) {
+  std::size_t n = std::wcsxfrm(buffer.data(), wide(text), buffer.size());
+  if (n == static_cast<std::size_t>(-1)) return text;
+  if (n >= buffer.size()) {
+    buffer.assign(n + 1, L'\0');
+    n = std::wcsxfrm(buffer.data(), wide(text), buffer.size());
+  }
+  return {reinterpret_cast<const char32_t*>(buffer.data()), n};
+}
 
 // The last text a key was made for, under which collation: a column of a big folder repeats its
 // texts (one extension, a few dates), and a key costs far more than comparing two texts.
@@ -91,6 +106,17 @@ template <typename View>
 std::vector<std::size_t> sortedPlacesOf(const std::vector<View>& keys, bool lengthFirst) {
   if (keys.size() > std::numeric_limits<std::uint32_t>::max())
     throw std::length_error("too many keys to sort");
+  // Keys in order already (a column of one extension, names a folder lists in order) need no
+  // sort and no records.
+  const auto before = [lengthFirst](const View& a, const View& b) {
+    if (lengthFirst && a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+  };
+  if (std::is_sorted(keys.begin(), keys.end(), before)) {
+    std::vector<std::size_t> places(keys.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    return places;
+  }
   std::vector<Placed> placed;
   placed.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -114,7 +140,109 @@ std::vector<std::size_t> sortedPlacesOf(const std::vector<View>& keys, bool leng
   return places;
 }
 
+// A text's place with the first bytes of its key (zero-padded: no key holds a zero byte, so a
+// key shorter than the prefix compares as its padded prefix does) and the key's length.
+struct Abbreviated {
+  std::array<std::uint64_t, 4> prefix;
+  std::uint32_t length;
+  std::uint32_t place;
+};
+constexpr std::size_t kAbbreviatedBytes = sizeof(Abbreviated::prefix);
+
+// The key of text in the byte form, appended to out.
+void appendByteKey(const Text& text, std::string& out) {
+  thread_local std::wstring buffer(256, L'\0');
+  const std::u32string_view key =
+      codepointCollation() ? std::u32string_view(text) : transformed(text, buffer);
+  // Written in place: at most 7 bytes a code.
+  const std::size_t start = out.size();
+  out.resize(start + 7 * key.size());
+  char* p = out.data() + start;
+  const auto put = [&p](unsigned v) { *p++ = static_cast<char>(v); };
+  for (char32_t c : key) putCode(static_cast<std::uint32_t>(c), put);
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+std::array<std::uint64_t, 4> prefixWords(std::string_view bytes) {
+  std::array<std::uint64_t, 4> words{};
+  for (std::size_t i = 0; i < kAbbreviatedBytes && i < bytes.size(); ++i)
+    words[i / 8] |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (56 - 8 * (i % 8));
+  return words;
+}
+
 }  // namespace
+
+std::vector<std::size_t> collatedPlaces(std::size_t n,
+                                        const std::function<void(std::size_t, Text&)>& text) {
+  if (n > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many texts to sort");
+  Text current, previous;
+  // Texts that come in order (a folder's base names after its whole names, a column of one
+  // extension) need no keys: neighbours compared by wcscoll, which stops at their first
+  // difference, cost far less than keys. Texts out of order show it mostly at once.
+  bool inOrder = true;
+  for (std::size_t i = 0; i < n && inOrder; ++i) {
+    current.clear();
+    text(i, current);
+    inOrder = i == 0 || current == previous || std::wcscoll(wide(previous), wide(current)) <= 0;
+    std::swap(current, previous);
+  }
+  if (inOrder) {
+    std::vector<std::size_t> places(n);
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    return places;
+  }
+
+  std::vector<Abbreviated> records;
+  records.reserve(n);
+  std::string bytes;
+  for (std::size_t i = 0; i < n; ++i) {
+    current.clear();
+    text(i, current);
+    // A big folder's column repeats its texts: a text equal to the one before shares its key.
+    if (i == 0 || current != previous) {
+      bytes.clear();
+      appendByteKey(current, bytes);
+      std::swap(current, previous);
+    }
+    const auto length = std::min<std::size_t>(bytes.size(), std::numeric_limits<std::uint32_t>::max());
+    records.push_back({prefixWords(bytes), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
+  }
+
+  // By the prefixes, equal ones by place; then every run of equal prefixes that holds a key
+  // longer than its prefix is sorted again by the whole keys.
+  const auto byPrefix = [](const Abbreviated& a, const Abbreviated& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return a.place < b.place;
+  };
+  if (!std::is_sorted(records.begin(), records.end(), byPrefix))
+    std::sort(records.begin(), records.end(), byPrefix);
+  for (std::size_t first = 0; first < n;) {
+    std::size_t last = first + 1;
+    bool longer = records[first].length > kAbbreviatedBytes;
+    while (last < n && records[last].prefix == records[first].prefix) {
+      longer = longer || records[last].length > kAbbreviatedBytes;
+      ++last;
+    }
+    if (longer) {
+      CollationKeys keys(last - first);
+      for (std::size_t k = first; k < last; ++k) {
+        current.clear();
+        text(records[k].place, current);
+        keys.add(current);
+      }
+      const std::vector<std::size_t> within = sortedPlaces(keys.views());
+      std::vector<std::uint32_t> places;
+      places.reserve(within.size());
+      for (std::size_t k : within) places.push_back(records[first + k].place);
+      for (std::size_t k = 0; k < places.size(); ++k) records[first + k].place = places[k];
+    }
+    first = last;
+  }
+  std::vector<std::size_t> places;
+  places.reserve(n);
+  for (const Abbreviated& r : records) places.push_back(r.place);
+  return places;
+}
 
 void useUserCollation() { std::setlocale(LC_COLLATE, ""); }
 
@@ -130,19 +258,11 @@ Text collationKey(const Text& text) {
   const char* name = std::setlocale(LC_COLLATE, nullptr);
   thread_local LastKey last;
   if (last.valid && last.text == text && last.collation == name) return last.key;
-
-  // One buffer for every key, grown when a key does not fit: most keys are then made by one
-  // call, written where they are read.
   thread_local std::wstring buffer(256, L'\0');
-  std::size_t n = std::wcsxfrm(buffer.data(), wide(text), buffer.size());
-  if (n == static_cast<std::size_t>(-1)) return text;  // the collation cannot order it
-  if (n >= buffer.size()) {
-    buffer.assign(n + 1, L'\0');
-    n = std::wcsxfrm(buffer.data(), wide(text), buffer.size());
-  }
+  const std::u32string_view key = transformed(text, buffer);
   last.collation = name;
   last.text = text;
-  last.key.assign(reinterpret_cast<const char32_t*>(buffer.data()), n);
+  last.key.assign(key);
   last.valid = true;
   return last.key;
 }
@@ -163,8 +283,7 @@ void CollationKeys::add(const Text& text) {
     return;
   }
   scratch_.clear();
-  const auto put = [this](unsigned v) { scratch_.push_back(static_cast<char>(v)); };
-  for (char32_t c : collationKey(text)) putCode(static_cast<std::uint32_t>(c), put);
+  appendByteKey(text, scratch_);
   if (scratch_.size() > free_) {
     // A block holds many keys; a key longer than a block gets one of its own.
     constexpr std::size_t kBlockBytes = std::size_t{1} << 20;

@@ -3,6 +3,7 @@
 // from the environment once at start-up.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ class CollationKeys {
   std::string scratch_;
   Text last_;
 };
+
+/// The places 0 to n-1 of n texts in the collation's order (by their keys), equal texts in the
+/// order of their places; text(i, out) writes text i into out, which comes empty. Each text's
+/// key is made once and only its first bytes are kept for the sort; texts whose first bytes tie
+/// have their keys made again, for that group alone. So the sort needs little memory beside the
+/// texts, whatever the length of the collation's keys.
+std::vector<std::size_t> collatedPlaces(std::size_t n,
+                                        const std::function<void(std::size_t, Text&)>& text);
 
 /// The places 0 to n-1 of the keys in ascending order of character codes, equal keys in the
 /// order of their places; with lengthFirst a shorter key comes before a longer one.

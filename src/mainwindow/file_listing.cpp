@@ -70,39 +70,45 @@ FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask) {
     }
   }
 
-  // Sorted once: by the names themselves when the collation is the order of character codes,
-  // else by their collation keys, which go when the order is known.
-  std::vector<std::size_t> order;
-  if (codepointCollation()) {
-    std::vector<std::u32string_view> keys;
-    keys.reserve(added.size());
-    for (std::size_t i : added) keys.push_back(entries[i].name);
-    order = sortedPlaces(keys);
-  } else {
-    CollationKeys keys(added.size());
-    for (std::size_t i : added) keys.add(entries[i].name);
-    order = sortedPlaces(keys.views());
-  }
-
+  // What the listing keeps of the added entries, in the order added; the entries go before
+  // the sort, which then has their memory. The last use of a name takes it; a name listed
+  // twice is copied before.
   FileListing listing;
   listing.subfolders = subfoldersOf(entries);
-  listing.names.reserve(added.size());
-  listing.facts.reserve(added.size());
-  for (std::size_t k : order) {
-    FolderEntry& entry = entries[added[k]];
-    listing.facts.push_back(factsOf(entry));
-    // The last use of a name takes it; a name listed twice is copied before.
-    if (--uses[added[k]] == 0)
-      listing.names.push_back(std::move(entry.name));
+  std::vector<Text> names;
+  std::vector<RowFacts> facts;
+  names.reserve(added.size());
+  facts.reserve(added.size());
+  for (std::size_t i : added) {
+    FolderEntry& entry = entries[i];
+    facts.push_back(rowFacts(factsOf(entry)));
+    if (--uses[i] == 0)
+      names.push_back(std::move(entry.name));
     else
-      listing.names.push_back(entry.name);
+      names.push_back(entry.name);
   }
+  std::vector<FolderEntry>().swap(entries);
+  std::vector<std::size_t>().swap(added);
+  std::vector<int>().swap(uses);
+
+  // Sorted once: by the names themselves when the collation is the order of character codes,
+  // else by their collation keys.
+  const std::vector<std::size_t> order =
+      codepointCollation()
+          ? sortedPlaces(std::vector<std::u32string_view>(names.begin(), names.end()))
+          : collatedPlaces(names.size(), [&names](std::size_t i, Text& out) { out = names[i]; });
+
+  listing.names.reserve(order.size());
+  for (std::size_t k : order) listing.names.push_back(std::move(names[k]));
+  std::vector<Text>().swap(names);
+  listing.facts.reserve(order.size());
+  for (std::size_t k : order) listing.facts.push_back(facts[k]);
   return listing;
 }
 
 FileFacts factsOf(const FolderEntry& entry) {
-  return {true,       entry.isFolder, entry.factsTaken, entry.isFolder ? 0 : entry.size,
-          entry.mtime, entry.inode};
+  return {true,        entry.isFolder,   entry.isFolder ? 0 : entry.size,
+          entry.mtime, entry.factsTaken, entry.inode};
 }
 
 FileFacts lookupFacts(const Text& path) {

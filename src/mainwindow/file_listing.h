@@ -5,26 +5,18 @@
 #include <ctime>
 #include <vector>
 
+#include "mainwindow/file_facts.h"
 #include "platform/filesys.h"
 #include "platform/text.h"
 
 namespace tolvira {
 
-/// What a look at a listed file saw: the grid's size, date and time come from it.
-struct FileFacts {
-  bool found = false;  // false: the file has gone
-  bool isFolder = false;
-  bool taken = true;  // false: a listing of kinds only did not look at size and mtime
-  std::int64_t size = 0;  // 0 for a folder
-  std::time_t mtime = 0;
-  std::uint64_t inode = 0;  // the file, which keeps its number when it is renamed
-};
-
-/// The names of a reading, sorted, with what the listing saw of each (same order).
+/// The names of a reading, sorted, with what the listing saw of each (same order), in the
+/// rows' form.
 /// The reading also keeps the folder's subfolders, hidden ones left out, in the folder's order.
 struct FileListing {
   std::vector<Text> names;
-  std::vector<FileFacts> facts;
+  std::vector<RowFacts> facts;
   std::vector<Text> subfolders;
 };
 

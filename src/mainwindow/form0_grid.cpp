@@ -49,19 +49,20 @@ void TForm0::rebuildRows() {
   const Text folder = DirectoryListBox1.directory();
   TFileListBox::Names names = FileListBox1.sharedItems();
   const std::size_t n = names->size();
-  // The first rebuild of a reading's names takes what the reading saw of each file; any other
-  // looks each file up.
-  std::vector<FileFacts> facts;
-  if (reading_ && names.get() == &reading_->names) facts = std::exchange(reading_->facts, {});
-  // Facts a reading did not take are looked up now where the order needs them.
-  const bool orderNeedsFacts = key >= kSizeColumn;
+  // The first rebuild of a reading's names takes what the reading saw of each file, and looks
+  // up the facts it did not take where the order needs them; any other rebuild looks each file
+  // up.
   std::vector<RowFacts> rows;
-  rows.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool have = i < facts.size() && (facts[i].taken || !orderNeedsFacts);
-    rows.push_back(rowFacts(have ? facts[i] : lookupFacts(joinPath(folder, (*names)[i]))));
+  if (reading_ && names.get() == &reading_->names) rows = std::exchange(reading_->facts, {});
+  const bool orderNeedsFacts = key >= kSizeColumn;
+  if (rows.size() != n) {
+    rows.clear();
+    rows.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) rows.push_back(rowFacts(lookupFacts(joinPath(folder, (*names)[i]))));
+  } else if (orderNeedsFacts) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (rows[i].pending) rows[i] = rowFacts(lookupFacts(joinPath(folder, (*names)[i])));
   }
-  std::vector<FileFacts>().swap(facts);  // its memory goes now: `= {}` would keep it
 
   // The rows are put in order once; each carries its rank, which the grid compares.
   const std::vector<std::size_t> order = gridOrder(key, *names, rows);
@@ -69,6 +70,7 @@ void TForm0::rebuildRows() {
   // One action: the grid sorts when it ends.
   ListView1.batch([&] {
     ListView1.clearItems();
+    ListView1.reserveItems(n);
     // The rows point into the names of the reading they were built from, kept while they live.
     rowNames_ = std::move(names);
     for (std::size_t k = 0; k < n; ++k) {

@@ -12,19 +12,7 @@
 namespace tolvira {
 namespace {
 
-// The DOS date-time in 32 bits: years from 1980 (7), month (4), day (5), hour (5), minute (6),
-// seconds / 2 (5). A real stamp has a month, so 0 stands for none.
-std::uint32_t packStamp(const DateTime& t) {
-  return static_cast<std::uint32_t>(t.year - 1980) << 25 | static_cast<std::uint32_t>(t.month) << 21 |
-         static_cast<std::uint32_t>(t.day) << 16 | static_cast<std::uint32_t>(t.hour) << 11 |
-         static_cast<std::uint32_t>(t.minute) << 5 | static_cast<std::uint32_t>(t.second / 2);
-}
-
-DateTime unpackStamp(std::uint32_t s) {
-  return {static_cast<int>(s >> 25) + 1980, static_cast<int>(s >> 21 & 15),
-          static_cast<int>(s >> 16 & 31),   static_cast<int>(s >> 11 & 31),
-          static_cast<int>(s >> 5 & 63),    static_cast<int>(s & 31) * 2};
-}
+const Text kBlankName = U" ";
 
 // Writes v as two digits at p.
 void putTwoDigits(char32_t* p, int v) {
@@ -106,65 +94,66 @@ void appendColumn(Text& out, int column, const Text& name, const RowFacts& facts
   }
 }
 
-// sortedPlaces, without the sort when the keys come in order already: the file list's order of
-// whole names is mostly the order of their base names too.
-std::vector<std::size_t> placesInOrder(const std::vector<std::u32string_view>& keys,
-                                       bool lengthFirst) {
-  const auto before = [lengthFirst](std::u32string_view a, std::u32string_view b) {
-    if (lengthFirst && a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-  };
-  if (!std::is_sorted(keys.begin(), keys.end(), before)) return sortedPlaces(keys, lengthFirst);
-  std::vector<std::size_t> places(keys.size());
-  std::iota(places.begin(), places.end(), std::size_t{0});
-  return places;
-}
-
 }  // namespace
-
-RowFacts rowFacts(const FileFacts& facts) {
-  if (!facts.found) return {};
-  RowFacts row;
-  if (!facts.taken) {
-    row.inode = facts.inode;
-    row.pending = true;
-    return row;
-  }
-  row.size = facts.isFolder ? 0 : facts.size;
-  if (const std::optional<DateTime> stamp = dosStamp(facts.mtime)) row.stamp = packStamp(*stamp);
-  return row;
-}
 
 GridRow::GridRow(TListView& owner, const Text& listedName, const RowFacts& facts, int keyColumn,
                  std::uint32_t rank)
     : TListItem(owner),
-      listedName_(&listedName),
-      newName_(U" "),
-      facts_(facts),
+      key_(static_cast<std::uint8_t>(keyColumn)),
+      pending_(false),
       rank_(rank),
-      key_(static_cast<std::uint8_t>(keyColumn)) {}
+      stamp_(0),
+      sizeOrInode_(0),
+      listedName_(&listedName) {
+  static_assert(sizeof(GridRow) <= 64 || sizeof(void*) != 8, "a grid row grew");
+  keepFacts(facts);
+}
+
+RowFacts GridRow::facts() const {
+  RowFacts facts;
+  if (pending_)
+    facts.inode = static_cast<std::uint64_t>(sizeOrInode_);
+  else
+    facts.size = sizeOrInode_;
+  facts.stamp = stamp_;
+  facts.pending = pending_;
+  return facts;
+}
+
+void GridRow::keepFacts(const RowFacts& facts) {
+  sizeOrInode_ = facts.pending ? static_cast<std::int64_t>(facts.inode) : facts.size;
+  stamp_ = facts.stamp;
+  pending_ = facts.pending;
+}
 
 Text GridRow::column(int index) const {
   Text text;
-  appendColumn(text, index, *listedName_, facts_);
+  appendColumn(text, index, *listedName_, facts());
   return text;
 }
 
 void GridRow::setFacts(const RowFacts& facts) {
-  facts_ = facts;
+  keepFacts(facts);
   subItemChanged();
 }
 
+const Text& GridRow::newName() const { return newName_ ? *newName_ : kBlankName; }
+
 void GridRow::setNewName(const Text& v) {
-  if (newName_ == v) return;
-  newName_ = v;
+  if (newName() == v) return;
+  if (v == kBlankName)
+    newName_.reset();
+  else if (newName_)
+    *newName_ = v;
+  else
+    newName_ = std::make_unique<Text>(v);
   subItemChanged();
 }
 
 Text GridRow::subItem(int index) const {
   switch (index) {
     case kNewNameItem:
-      return newName_;
+      return newName();
     default:
       return column(index);
   }
@@ -188,11 +177,8 @@ Text sizeText(std::int64_t size) {
 bool captionsSortBy(int column) { return column != kSizeColumn && codepointCollation(); }
 
 std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& texts) {
-  if (column != kSizeColumn && !codepointCollation()) {
-    CollationKeys keys(texts.size());
-    for (const Text& text : texts) keys.add(text);
-    return sortedPlaces(keys.views());
-  }
+  if (column != kSizeColumn && !codepointCollation())
+    return collatedPlaces(texts.size(), [&texts](std::size_t i, Text& out) { out = texts[i]; });
   return sortedPlaces(std::vector<std::u32string_view>(texts.begin(), texts.end()),
                       column == kSizeColumn);
 }
@@ -202,14 +188,9 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
   const std::size_t n = names.size();
   if (!captionsSortBy(column) && column != kSizeColumn) {
     // The collation's keys are made from the texts themselves, one text at a time.
-    CollationKeys keys(n);
-    Text text;
-    for (std::size_t i = 0; i < n; ++i) {
-      text.clear();
-      appendColumn(text, column, names[i], facts[i]);
-      keys.add(text);
-    }
-    return sortedPlaces(keys.views());
+    return collatedPlaces(n, [&](std::size_t i, Text& out) {
+      appendColumn(out, column, names[i], facts[i]);
+    });
   }
   // Compared by character codes: the names' parts as they stand, other texts written one after
   // another into one buffer, so that no row costs an allocation of its own.
@@ -229,7 +210,7 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
     for (std::size_t i = 0, start = 0; i < n; start = ends[i++])
       keys.push_back(all.substr(start, ends[i] - start));
   }
-  return placesInOrder(keys, column == kSizeColumn);
+  return sortedPlaces(keys, column == kSizeColumn);
 }
 
 int compareGridRows(const TListItem& a, const TListItem& b) {

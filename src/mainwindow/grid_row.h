@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "mainwindow/file_listing.h"
@@ -20,19 +21,6 @@ inline constexpr int kRowItems = 6;
 /// The data column of the size texts.
 inline constexpr int kSizeColumn = 2;
 
-/// What a row keeps of a look at its file: the size (-1: the file had gone; 0 for a folder) and
-/// the last-write stamp in the DOS form, packed (0: none, or outside 1980-2107). A row of a
-/// listing that did not look at its file is pending: it keeps the file's inode number in the
-/// place of the size until its facts are taken, and shows none meanwhile.
-struct RowFacts {
-  union {
-    std::int64_t size = -1;
-    std::uint64_t inode;  // while pending
-  };
-  std::uint32_t stamp = 0;
-  bool pending = false;
-};
-RowFacts rowFacts(const FileFacts& facts);
 
 /// A grid row keeps what its texts are made of, not the texts: the listed name (shared with
 /// the file list's reading it was built from), the size and the last-write stamp as numbers,
@@ -49,8 +37,9 @@ class GridRow final : public TListItem {
   const Text& listedName() const { return *listedName_; }
   /// Data column 0 (base name) to 4 (time text).
   Text column(int index) const;
-  const Text& newName() const { return newName_; }
-  const RowFacts& facts() const { return facts_; }
+  /// " " for a row that is not selected, as the grid shows it.
+  const Text& newName() const;
+  RowFacts facts() const;
   /// The facts of a look at the row's file, taken later; the rank stays.
   void setFacts(const RowFacts& facts);
   void setNewName(const Text& v);
@@ -63,11 +52,18 @@ class GridRow final : public TListItem {
   void setSubItem(int index, const Text& v) override;
 
  private:
-  const Text* listedName_;
-  Text newName_;
-  RowFacts facts_;
-  std::uint32_t rank_;
+  void keepFacts(const RowFacts& facts);
+
+  // A big folder has a row per file: the facts are kept field by field and the small fields
+  // come first, where they fill the end of TListItem, and the new name is kept apart only for
+  // a selected row, so that a row takes 64 bytes.
   std::uint8_t key_;
+  bool pending_;
+  std::uint32_t rank_;
+  std::uint32_t stamp_;
+  std::int64_t sizeOrInode_;  // the size, or the inode's bits while pending
+  const Text* listedName_;
+  std::unique_ptr<Text> newName_;  // none for " ", the new name of a row not selected
 };
 
 /// Cuts a listed name at its last dot: the base name before it (never trimmed), the extension

@@ -138,7 +138,7 @@ TListItem& TListView::append(std::unique_ptr<TListItem> item, bool place) {
 void TListView::clearItems() {
   if (items_.empty()) return;
   itemFocused_ = nullptr;
-  items_.clear();
+  std::vector<std::unique_ptr<TListItem>>().swap(items_);  // the room of a big folder goes too
   contentChanged();
 }
 

@@ -120,6 +120,8 @@ class TListView : public TControl {
   TListItem& addItem(std::unique_ptr<TListItem> item);
   /// Deletes every row; deleting runs no OnSelectItem.
   void clearItems();
+  /// Room for this many rows, so that adding a known number of rows moves none.
+  void reserveItems(std::size_t count) { items_.reserve(count); }
 
   TListItem* itemFocused() const { return itemFocused_; }
   void setItemFocused(TListItem* item);

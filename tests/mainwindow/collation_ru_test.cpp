@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
@@ -59,6 +60,39 @@ TEST(RussianCollationTest, KeysCompareAsTheLocaleComparesTheNames) {
     }
   const std::vector<Text> names = reversed(kInRussianOrder);
   EXPECT_EQ(inOrder(names, gridOrder(0, names)), kInRussianOrder);
+}
+
+// The sort keeps only the first bytes of each key: texts that share them (long common starts,
+// texts equal but for case or "е"/"ё", repeats) must still come in wcscoll's order, equal
+// texts in their places' order; texts already in order come as they are.
+TEST(RussianCollationTest, CollatedPlacesOrderAsWcscollDoes) {
+  RussianCollation russian;
+  ASSERT_TRUE(russian.active) << "the ru_RU.UTF-8 locale of the build tree did not load";
+  std::vector<Text> texts;
+  const Text start = U"отчёт_за_декабрь_две_тысячи_";
+  for (const Text& name : kInRussianOrder) {
+    texts.push_back(start + name);
+    texts.push_back(name);
+    texts.push_back(start + name + U"_копия");
+  }
+  for (const Text& text : std::vector<Text>(texts)) texts.push_back(text);  // every text twice
+  texts.push_back(start + U"ЕЛЬ");
+  texts.push_back(start + U"ель");
+  texts.push_back(U"");
+  const auto wcscollOrder = [](const std::vector<Text>& in) {
+    std::vector<std::size_t> places(in.size());
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+    std::stable_sort(places.begin(), places.end(), [&in](std::size_t a, std::size_t b) {
+      return std::wcscoll(reinterpret_cast<const wchar_t*>(in[a].c_str()),
+                          reinterpret_cast<const wchar_t*>(in[b].c_str())) < 0;
+    });
+    return places;
+  };
+  const auto collated = [](const std::vector<Text>& in) {
+    return collatedPlaces(in.size(), [&in](std::size_t i, Text& out) { out = in[i]; });
+  };
+  for (const std::vector<Text>& in : {texts, reversed(texts), inOrder(texts, wcscollOrder(texts))})
+    EXPECT_EQ(collated(in), wcscollOrder(in));
 }
 
 class RussianGridTest : public GridTest {

@@ -54,6 +54,8 @@ TEST_F(ListingTest, FoldersHiddenAndSystemEntriesAreLeftOut) {
   chmod(folder.bytes("r.txt").c_str(), 0444);  // read-only files are listed
   windowOn(U"*.txt");
   EXPECT_EQ(names(), (std::vector<Text>{U"a.txt", U"b.txt", U"f.txt", U"r.txt"}));
+  // The same kinds when only links are looked at.
+  EXPECT_EQ(listFiles(folder.text(), U"*.txt", ListingFacts::kKindsOnly).names, names());
   // The folders the reading saw are the folder list's, whatever the mask: hidden ones left out.
   folder.makeFolder(".h");
   folder.makeFolder("e");
@@ -73,7 +75,14 @@ TEST_F(ListingTest, TheListIsSortedStablyAndEveryNameRoundTrips) {
   ASSERT_EQ(listing.facts.size(), listing.names.size());  // what the listing saw, name by name
   EXPECT_EQ(listing.facts[1].size, 9);
   EXPECT_EQ(listing.facts[2].size, 0);
-  EXPECT_EQ(listing.facts[2].mtime, fromLocalTime(kStamp));
+  EXPECT_EQ(listing.facts[2].stamp, packStamp(kStamp));
+  EXPECT_FALSE(listing.facts[2].pending);
+  // A listing of kinds only lists the same names and keeps each file's inode for later.
+  const FileListing kinds = listFiles(folder.text(), U"*.txt;B.*", ListingFacts::kKindsOnly);
+  EXPECT_EQ(kinds.names, listing.names);
+  ASSERT_EQ(kinds.facts.size(), kinds.names.size());
+  EXPECT_TRUE(kinds.facts[1].pending);
+  EXPECT_EQ(kinds.facts[1].inode, folder.status("B.txt").st_ino);
   EXPECT_EQ(maskPatterns(U" a;;b "), (std::vector<Text>{U" a", U"", U"b "}));
 }
 

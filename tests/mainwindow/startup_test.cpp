@@ -112,24 +112,33 @@ TEST_F(StartupTest, FailedRunShowsItsErrorAndTheWindowOpens) {
 // A rename fails in the middle of the run (a file that two masks list twice): the window that
 // opens shows the rows still selected with their new names, as after a run from START.
 TEST_F(StartupTest, RunFailingMidwayOpensTheWindowWithTheNewNamesOfTheRowsLeft) {
-  for (const char* name : {"files/a.txt", "files/b.txt", "files/c.txt"}) folder.write(name, "");
+  folder.write("files/a.txt", "1");
+  folder.write("files/b.txt", "22");
+  folder.write("files/c.txt", "333");
+  for (const char* name : {"files/a.txt", "files/b.txt", "files/c.txt"})
+    folder.setMtime(name, fromLocalTime(kStamp));
   writeDefaults();
 
   const StartupOutcome outcome = startWith({folder.text("files") + U"/*.txt;b*"});
 
   EXPECT_FALSE(outcome.endProcess);
   EXPECT_EQ(errorTexts(), std::vector<std::string>{"File not found"});
-  std::vector<Text> listed, shown;
+  std::vector<Text> listed, shown, sizes, dates;
   std::vector<bool> selected;
   for (int i = 0; i < Form0->ListView1.itemCount(); ++i) {
     const TListItem& row = Form0->ListView1.item(i);
     listed.push_back(dynamic_cast<const GridRow&>(row).listedName());
     shown.push_back(row.subItems()[kNewNameItem]);
+    sizes.push_back(row.subItems()[kSizeColumn]);
+    dates.push_back(row.subItems()[kSizeColumn + 1]);
     selected.push_back(row.selected());
   }
   EXPECT_EQ(listed, (std::vector<Text>{U"a.txt", U"b.txt", U"b.txt", U"c.txt"}));
   EXPECT_EQ(selected, (std::vector<bool>{false, false, true, true}));
   EXPECT_EQ(shown, (std::vector<Text>{U" ", U" ", U"b001.txt", U"c002.txt"}));
+  // The run read no sizes or dates; the window shows them, of the renamed files too.
+  EXPECT_EQ(sizes, (std::vector<Text>{U"         1", U"         2", U"         2", U"         3"}));
+  EXPECT_EQ(dates, std::vector<Text>(4, U"2024/03/07"));
   EXPECT_TRUE(folder.exists("files/a001.txt"));
   EXPECT_TRUE(folder.exists("files/b002.txt"));
   EXPECT_TRUE(folder.exists("files/c.txt"));

@@ -45,30 +45,45 @@ TEST_F(FolderSearchTest, ListingGivesTheKindOfEveryEntry) {
     std::string name;
     bool isFolder, hidden, system, readOnly;
     std::int64_t size;
+    bool lookedAtForKinds;  // a listing of kinds only still looks at it
   };
   const Expected expected[] = {
-      {"plain.txt", false, false, false, false, 5},
-      {".hidden", false, true, false, false, 1},
-      {"sub", true, false, false, false, 0},
-      {"fifo", false, false, true, false, 0},
-      {"ro.txt", false, false, false, true, 9},  // read-only by its bits, also for root
-      {"link_to_sub", true, false, false, false, 0},
-      {"link_to_file", false, false, false, false, 5},  // the file's size, not the link's
-      {"dangling", false, false, true, false, 7},       // a link to nothing: the link itself
-      {"\xFF\xFE.txt", false, false, false, false, 2},
+      {"plain.txt", false, false, false, false, 5, false},
+      {".hidden", false, true, false, false, 1, false},
+      {"sub", true, false, false, false, 0, false},
+      {"fifo", false, false, true, false, 0, true},
+      {"ro.txt", false, false, false, true, 9, false},  // read-only by its bits, also for root
+      {"link_to_sub", true, false, false, false, 0, true},
+      {"link_to_file", false, false, false, false, 5, true},  // the file's size, not the link's
+      {"dangling", false, false, true, false, 7, true},       // a link to nothing: the link itself
+      {"\xFF\xFE.txt", false, false, false, false, 2, false},
   };
-  const auto entries = listFolder(temp_.text());
-  EXPECT_EQ(entries.size(), std::size(expected));  // "." and ".." left out
-  for (const auto& x : expected) {
-    const FolderEntry* e = find(entries, x.name);
-    ASSERT_NE(e, nullptr) << x.name;
-    EXPECT_EQ(e->isFolder, x.isFolder) << x.name;
-    EXPECT_EQ(e->hidden, x.hidden) << x.name;
-    EXPECT_EQ(e->system, x.system) << x.name;
-    EXPECT_EQ(e->readOnly, x.readOnly) << x.name;
-    EXPECT_EQ(e->size, x.size) << x.name;
+  for (const ListingFacts facts : {ListingFacts::kEveryEntry, ListingFacts::kKindsOnly}) {
+    const bool kindsOnly = facts == ListingFacts::kKindsOnly;
+    SCOPED_TRACE(kindsOnly ? "kinds only" : "every entry");
+    const auto entries = listFolder(temp_.text(), facts);
+    EXPECT_EQ(entries.size(), std::size(expected));  // "." and ".." left out
+    for (const auto& x : expected) {
+      const FolderEntry* e = find(entries, x.name);
+      ASSERT_NE(e, nullptr) << x.name;
+      EXPECT_EQ(e->isFolder, x.isFolder) << x.name;
+      EXPECT_EQ(e->hidden, x.hidden) << x.name;
+      EXPECT_EQ(e->system, x.system) << x.name;
+      // A link's entry is the file it points to, or itself when that is missing.
+      const std::string file = x.name == "link_to_sub"    ? "sub"
+                               : x.name == "link_to_file" ? "plain.txt"
+                                                          : x.name;
+      EXPECT_EQ(e->inode, temp_.status(file).st_ino) << x.name;
+      const bool looked = !kindsOnly || x.lookedAtForKinds;
+      EXPECT_EQ(e->factsTaken, looked) << x.name;
+      if (!looked) continue;
+      EXPECT_EQ(e->readOnly, x.readOnly) << x.name;
+      EXPECT_EQ(e->size, x.size) << x.name;
+    }
+    if (!kindsOnly) {
+      EXPECT_EQ(find(entries, "plain.txt")->mtime, temp_.status("plain.txt").st_mtim.tv_sec);
+    }
   }
-  EXPECT_EQ(find(entries, "plain.txt")->mtime, temp_.status("plain.txt").st_mtim.tv_sec);
 }
 
 TEST_F(FolderSearchTest, ListingKeepsTheFileSystemsOrder) {
