@@ -34,6 +34,27 @@ bool matchesEveryName(const Text& pattern) {
   return pattern == U"*.*" || (!pattern.empty() && pattern.find_first_not_of(U'*') == Text::npos);
 }
 
+// Puts items[order[k]] at place k for every k, in place (no second array of a big folder):
+// each cycle of the permutation is walked once.
+template <typename T>
+void permute(std::vector<T>& items, const std::vector<std::size_t>& order) {
+  std::vector<bool> done(items.size());
+  for (std::size_t start = 0; start < items.size(); ++start) {
+    if (done[start]) continue;
+    T held = std::move(items[start]);
+    for (std::size_t k = start;;) {
+      done[k] = true;
+      const std::size_t from = order[k];
+      if (from == start) {
+        items[k] = std::move(held);
+        break;
+      }
+      items[k] = std::move(items[from]);
+      k = from;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<FolderEntry> readFolder(const Text& folder, ListingFacts facts) {
@@ -98,11 +119,10 @@ FileListing listEntries(std::vector<FolderEntry> entries, const Text& mask) {
           ? sortedPlaces(std::vector<std::u32string_view>(names.begin(), names.end()))
           : collatedPlaces(names.size(), [&names](std::size_t i, Text& out) { out = names[i]; });
 
-  listing.names.reserve(order.size());
-  for (std::size_t k : order) listing.names.push_back(std::move(names[k]));
-  std::vector<Text>().swap(names);
-  listing.facts.reserve(order.size());
-  for (std::size_t k : order) listing.facts.push_back(facts[k]);
+  permute(names, order);
+  permute(facts, order);
+  listing.names = std::move(names);
+  listing.facts = std::move(facts);
   return listing;
 }
 
