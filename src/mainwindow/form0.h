@@ -34,6 +34,7 @@
 namespace tolvira {
 
 class FolderHandle;
+class ListedName;
 class TForm2;
 class ComposerServices;
 struct ComposerRow;
@@ -416,8 +417,9 @@ class TForm0 : public TForm {
   // The grid's rows (form0_grid.cpp, form0_names.cpp).
   void rebuildRows();
   void recomputeNewNames();
-  /// The composer's view of a row: the folder, its cut name and its own file.
-  void fillComposerRow(int row, ComposerRow& out) const;
+  /// The composer's view of a row: the folder, its cut name and its own file, written into
+  /// out's storage. Gives the row's listed name.
+  const Text& fillComposerRow(int row, ComposerRow& out) const;
   /// The name the listing gave the row's file; empty for a row the rebuild did not make.
   const Text& listedNameOf(int row) const;
   /// The folder and mask of the argument, every row selected, then the run.
@@ -427,7 +429,7 @@ class TForm0 : public TForm {
   bool renameSelectedRows();
   /// Rewrites the last-write date and/or time of the row's file (its listed name in the
   /// folder) from DTP2 and DTP1.
-  void restamp(const FolderHandle& folder, const Text& name);
+  void restamp(const FolderHandle& folder, const ListedName& name);
 
   /// The viewer window became hidden: the toggle goes up without its click, the file list
   /// takes Edit1's masks again and Edit1 is enabled.

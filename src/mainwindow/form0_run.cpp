@@ -27,7 +27,10 @@ bool TForm0::renameSelectedRows() {
   const RenameOptions options = readOptions();
   const FolderHandle folder(DirectoryListBox1.directory());
   const bool restamping = setfdate.checked() || setftime.checked();
+  // Kept across the rows, so that each row's texts go into storage the last one left.
   ComposerRow composerRow;
+  ListedName source;
+  RenameTarget target;
 
   // The deselections are one action on the grid: the new names are recomputed once, when the
   // loop ends or fails, over the rows still selected then, which is what a recompute after
@@ -37,15 +40,15 @@ bool TForm0::renameSelectedRows() {
     for (int i = 0; i < n; ++i) {
       TListItem& row = ListView1.item(i);
       if (!row.selected()) continue;
-      fillComposerRow(i, composerRow);
-      const Text newName = composeNewName(options, positions_, composerRow, counter, false,
-                                          *environment_.services);
+      const Text& listedName = fillComposerRow(i, composerRow);
+      target.assign(composeNewName(options, positions_, composerRow, counter, false,
+                                   *environment_.services));
       // Anything under the new name, of any kind, skips the row.
-      if (!nameTaken(folder, newName)) {
-        const Text listedName = listedNameOf(i);
-        if (restamping) restamp(folder, listedName);
+      if (!nameTaken(folder, target)) {
+        source.assign(listedName);
+        if (restamping) restamp(folder, source);
         fire(onBeforeRename, i);
-        renameNoReplaceIn(folder, listedName, newName);
+        renameNoReplaceIn(folder, source, target);
         row.setSelected(false);
       }
       counter = wrapAdd(counter, vals(t_step.text()));
@@ -56,7 +59,7 @@ bool TForm0::renameSelectedRows() {
   return true;
 }
 
-void TForm0::restamp(const FolderHandle& folder, const Text& name) {
+void TForm0::restamp(const FolderHandle& folder, const ListedName& name) {
   const std::optional<FolderEntry> entry = lookupEntryIn(folder, name);
   std::optional<DateTime> stamp;
   if (entry && !entry->isFolder) stamp = dosStamp(entry->mtime);
