@@ -23,7 +23,11 @@ void appendElement(Text& name, const Text& position, const RenameOptions& o, con
                    std::int32_t counter, ComposerServices& services) {
   if (position.empty()) return;
   if (position == kPicName) {
-    name.append(o.mask1 ? GetMask(row.baseName, o.Edit3) : GetMask2(row.baseName, o.Edit3));
+    if (o.mask1) {
+      appendMask(name, row.baseName, o.Edit3);
+    } else {
+      appendMask2(name, row.baseName, o.Edit3);
+    }
   } else if (position == kPicNn) {
     appendCounter(name, o, counter);
   } else if (position == kPicTime) {
