@@ -49,11 +49,10 @@ void appendElement(Text& name, const Text& position, const RenameOptions& o, con
 
 }  // namespace
 
-Text composeNewName(const RenameOptions& options, const Positions& positions,
-                    const ComposerRow& row, std::int32_t counter, bool fullpath,
-                    ComposerServices& services) {
+void assignNewName(const RenameOptions& options, const Positions& positions, const ComposerRow& row,
+                   std::int32_t counter, ComposerServices& services, Text& name) {
   Text extension = GetMask(row.extension, options.Edit4);
-  Text name;
+  name.clear();
   name.reserve(64);  // most names fit, so appending the elements does not reallocate
   for (const Text& position : positions) {
     appendElement(name, position, options, row, counter, services);
@@ -61,6 +60,13 @@ Text composeNewName(const RenameOptions& options, const Positions& positions,
   finishName(options, name, extension);
   name.push_back(U'.');
   name.append(extension);
+}
+
+Text composeNewName(const RenameOptions& options, const Positions& positions,
+                    const ComposerRow& row, std::int32_t counter, bool fullpath,
+                    ComposerServices& services) {
+  Text name;
+  assignNewName(options, positions, row, counter, services, name);
   if (fullpath) return joinPath(row.folder, name);
   return name;  // moved, not copied
 }

@@ -29,6 +29,7 @@ bool TForm0::renameSelectedRows() {
   const bool restamping = setfdate.checked() || setftime.checked();
   // Kept across the rows, so that each row's texts go into storage the last one left.
   ComposerRow composerRow;
+  Text newName;
   ListedName source;
   RenameTarget target;
 
@@ -41,8 +42,8 @@ bool TForm0::renameSelectedRows() {
       TListItem& row = ListView1.item(i);
       if (!row.selected()) continue;
       const Text& listedName = fillComposerRow(i, composerRow);
-      target.assign(composeNewName(options, positions_, composerRow, counter, false,
-                                   *environment_.services));
+      assignNewName(options, positions_, composerRow, counter, *environment_.services, newName);
+      target.assign(newName);
       // Anything under the new name, of any kind, skips the row.
       if (!nameTaken(folder, target)) {
         source.assign(listedName);

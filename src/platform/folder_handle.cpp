@@ -41,8 +41,8 @@ void ListedName::assign(const Text& name) {
 void RenameTarget::assign(std::u32string_view composed) {
   // belowFolder, then stripTrailingDotsAndBlanks, on a view: one copy into the kept storage.
   const std::size_t start = composed.find_first_not_of(U'/');
-  std::u32string_view path = start == std::u32string_view::npos ? std::u32string_view()
-                                                                 : composed.substr(start);
+  std::u32string_view path =
+      start == std::u32string_view::npos ? std::u32string_view() : composed.substr(start);
   path = path.substr(0, strippedLength(path));
   text_.assign(path);
   const std::size_t slash = path.rfind(U'/');

@@ -90,14 +90,12 @@ std::optional<FolderEntry> lookupEntryIn(const FolderHandle& folder, const Liste
 std::optional<FolderEntry> lookupEntryIn(const FolderHandle& folder, const Text& name);
 
 /// setLastWriteStamp of the listed name in the folder.
-void setLastWriteStampIn(const FolderHandle& folder, const ListedName& name,
-                         const DateTime& local);
+void setLastWriteStampIn(const FolderHandle& folder, const ListedName& name, const DateTime& local);
 void setLastWriteStampIn(const FolderHandle& folder, const Text& name, const DateTime& local);
 
 /// renameNoReplace within the folder: `from` is a listed name, `to` a composed name below the
 /// folder (dots and blanks ending it stripped).
-void renameNoReplaceIn(const FolderHandle& folder, const ListedName& from,
-                       const RenameTarget& to);
+void renameNoReplaceIn(const FolderHandle& folder, const ListedName& from, const RenameTarget& to);
 void renameNoReplaceIn(const FolderHandle& folder, const Text& from, const Text& to);
 
 }  // namespace tolvira

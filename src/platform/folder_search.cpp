@@ -167,7 +167,8 @@ bool nameTaken(const FolderHandle& folder, const RenameTarget& name) {
   if (!folder.isOpen()) return false;
   const Text& path = name.text();
   if (name.lastStart() == path.size()) return false;  // no last component
-  if (name.lastIsPattern()) return firstMatch(folder.fd(), path, path.substr(name.lastStart())).has_value();
+  if (name.lastIsPattern())
+    return firstMatch(folder.fd(), path, path.substr(name.lastStart())).has_value();
   // lstat finds every kind of entry, a link to nothing too; what a link points to does not
   // matter to the test.
   struct stat st;

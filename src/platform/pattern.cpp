@@ -13,8 +13,7 @@ bool matchFolding(std::u32string_view name, std::u32string_view pattern) {
   std::size_t i = 0, j = 0;
   std::size_t star = std::u32string_view::npos, resume = 0;
   while (i < name.size()) {
-    if (j < pattern.size() &&
-        (pattern[j] == U'?' || foldCase(pattern[j]) == foldCase(name[i]))) {
+    if (j < pattern.size() && (pattern[j] == U'?' || foldCase(pattern[j]) == foldCase(name[i]))) {
       ++i, ++j;
     } else if (j < pattern.size() && pattern[j] == U'*') {
       star = j++;

@@ -82,8 +82,7 @@ void renameNoReplace(const Text& from, const Text& to) {
   renameAt(AT_FDCWD, {from, source, stripped, target});
 }
 
-void renameNoReplaceIn(const FolderHandle& folder, const ListedName& from,
-                       const RenameTarget& to) {
+void renameNoReplaceIn(const FolderHandle& folder, const ListedName& from, const RenameTarget& to) {
   if (!folder.isOpen()) throw InOutError(folder.openError());
   const std::string& source = callableOrThrow(from.bytes());
   const std::string& target = callableOrThrow(to.bytes());

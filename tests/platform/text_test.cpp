@@ -125,8 +125,8 @@ TEST(FsCodec, BytesIntoAReusedBufferRoundTrip) {
       "a much longer name than the next ones.dat",
       "f000001.dat",
       "\xD0\xA4\xD0\x9E\xD0\xA2\xD0\x9E.jpg",  // non-ASCII from the first byte
-      "caf\xC3\xA9 \xE2\x82\xAC.txt",            // ASCII, then two- and three-byte characters
-      "caf\xE9.txt",                                  // an undecodable byte after ASCII
+      "caf\xC3\xA9 \xE2\x82\xAC.txt",          // ASCII, then two- and three-byte characters
+      "caf\xE9.txt",                           // an undecodable byte after ASCII
       "\xFF\xFE",
       "",
       "x\xF0\x9F\x98\x80",
