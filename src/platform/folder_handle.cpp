@@ -40,14 +40,19 @@ void ListedName::assign(const Text& name) {
 
 void RenameTarget::assign(std::u32string_view composed) {
   // belowFolder, then stripTrailingDotsAndBlanks, on a view: one copy into the kept storage.
-  const std::size_t start = composed.find_first_not_of(U'/');
-  std::u32string_view path =
-      start == std::u32string_view::npos ? std::u32string_view() : composed.substr(start);
-  path = path.substr(0, strippedLength(path));
+  std::size_t start = 0;
+  while (start < composed.size() && composed[start] == U'/') ++start;
+  std::u32string_view path = composed.substr(start);
+  // One pass back over the last component finds where it starts and whether it is a pattern;
+  // the stripping keeps the "/" and every "*" and "?", so both hold for the stripped path too.
+  lastStart_ = path.size();
+  pattern_ = false;
+  while (lastStart_ > 0 && path[lastStart_ - 1] != U'/') {
+    const char32_t c = path[--lastStart_];
+    pattern_ = pattern_ || c == U'*' || c == U'?';
+  }
+  path = path.substr(0, strippedLength(path, lastStart_));
   text_.assign(path);
-  const std::size_t slash = path.rfind(U'/');
-  lastStart_ = slash == std::u32string_view::npos ? 0 : slash + 1;
-  pattern_ = hasWildcards(path.substr(lastStart_));
   assignFsBytes(path, bytes_);
   valid_ = callable(bytes_);
 }

@@ -29,7 +29,10 @@ Text collapseSlashes(const Text& path) {
 
 std::size_t strippedLength(std::u32string_view path) {
   const std::size_t slash = path.rfind(U'/');
-  const std::size_t start = slash == std::u32string_view::npos ? 0 : slash + 1;
+  return strippedLength(path, slash == std::u32string_view::npos ? 0 : slash + 1);
+}
+
+std::size_t strippedLength(std::u32string_view path, std::size_t start) {
   std::size_t end = path.size();
   while (end > start && (path[end - 1] == U'.' || path[end - 1] == U' ')) --end;
   return end == start ? path.size() : end;  // ".", "..", "" and the like stay as they are

@@ -19,6 +19,8 @@ Text collapseSlashes(const Text& path);
 Text stripTrailingDotsAndBlanks(const Text& path);
 /// The length of the path that stripTrailingDotsAndBlanks keeps.
 std::size_t strippedLength(std::u32string_view path);
+/// The same, where the last component is known to start at lastStart.
+std::size_t strippedLength(std::u32string_view path, std::size_t lastStart);
 /// A composed name below a folder as a path relative to it: the "/" that begin it go, as they
 /// would in the run of "/" after the folder.
 Text belowFolder(const Text& name);
