@@ -23,7 +23,11 @@ void appendElement(Text& name, const Text& position, const RenameOptions& o, con
                    std::int32_t counter, ComposerServices& services) {
   if (position.empty()) return;
   if (position == kPicName) {
-    name.append(o.mask1 ? GetMask(row.baseName, o.Edit3) : GetMask2(row.baseName, o.Edit3));
+    if (o.mask1) {
+      appendMask(name, row.baseName, o.Edit3);
+    } else {
+      appendMask2(name, row.baseName, o.Edit3);
+    }
   } else if (position == kPicNn) {
     appendCounter(name, o, counter);
   } else if (position == kPicTime) {
@@ -45,11 +49,10 @@ void appendElement(Text& name, const Text& position, const RenameOptions& o, con
 
 }  // namespace
 
-Text composeNewName(const RenameOptions& options, const Positions& positions,
-                    const ComposerRow& row, std::int32_t counter, bool fullpath,
-                    ComposerServices& services) {
+void assignNewName(const RenameOptions& options, const Positions& positions, const ComposerRow& row,
+                   std::int32_t counter, ComposerServices& services, Text& name) {
   Text extension = GetMask(row.extension, options.Edit4);
-  Text name;
+  name.clear();
   name.reserve(64);  // most names fit, so appending the elements does not reallocate
   for (const Text& position : positions) {
     appendElement(name, position, options, row, counter, services);
@@ -57,6 +60,13 @@ Text composeNewName(const RenameOptions& options, const Positions& positions,
   finishName(options, name, extension);
   name.push_back(U'.');
   name.append(extension);
+}
+
+Text composeNewName(const RenameOptions& options, const Positions& positions,
+                    const ComposerRow& row, std::int32_t counter, bool fullpath,
+                    ComposerServices& services) {
+  Text name;
+  assignNewName(options, positions, row, counter, services, name);
   if (fullpath) return joinPath(row.folder, name);
   return name;  // moved, not copied
 }

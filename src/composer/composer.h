@@ -26,6 +26,11 @@ Text composeNewName(const RenameOptions& options, const Positions& positions,
                     const ComposerRow& row, std::int32_t counter, bool fullpath,
                     ComposerServices& services);
 
+/// composeNewName without the folder, into name, whose storage is kept for the next row. On
+/// an error name holds whatever was composed so far.
+void assignNewName(const RenameOptions& options, const Positions& positions, const ComposerRow& row,
+                   std::int32_t counter, ComposerServices& services, Text& name);
+
 /// folder + "/" + base name + "." + extension.
 Text composeOldName(const ComposerRow& row);
 

@@ -64,17 +64,23 @@ std::int32_t vals(const Text& text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-Text strs(std::int64_t n) {
+std::u32string_view decimalText(std::int64_t n, DecimalBuffer& buffer) {
   // The magnitude in unsigned arithmetic, so the most negative number needs no special case.
   std::uint64_t magnitude =
       n < 0 ? ~static_cast<std::uint64_t>(n) + 1 : static_cast<std::uint64_t>(n);
-  Text digits;
+  // Written from the end, the lowest digit first.
+  std::size_t first = buffer.size();
   do {
-    digits.insert(digits.begin(), static_cast<char32_t>(U'0' + magnitude % 10));
+    buffer[--first] = static_cast<char32_t>(U'0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (n < 0) digits.insert(digits.begin(), U'-');
-  return digits;
+  if (n < 0) buffer[--first] = U'-';
+  return std::u32string_view(buffer.data() + first, buffer.size() - first);
+}
+
+Text strs(std::int64_t n) {
+  DecimalBuffer buffer;
+  return Text(decimalText(n, buffer));
 }
 
 Text right(const Text& text, std::int64_t n) {

@@ -54,7 +54,8 @@ void appendTwoDigits(Text& out, int value) {
 void appendCounter(Text& out, const RenameOptions& options, std::int32_t counter) {
   const std::int32_t width = options.UpDown1;
   if (options.RadioButton6) {
-    appendTail(out, U'0', kDecimalFillers, strs(counter), width);
+    DecimalBuffer digits;
+    appendTail(out, U'0', kDecimalFillers, decimalText(counter, digits), width);
   } else if (options.RadioButton7) {
     static const Text letters(kLetters);
     appendNumeralCounter(out, counter, letters, width);

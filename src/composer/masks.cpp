@@ -6,6 +6,17 @@ namespace tolvira {
 
 Text GetMask(const Text& source, const Text& mask) {
   Text result;
+  appendMask(result, source, mask);
+  return result;
+}
+
+Text GetMask2(const Text& source, const Text& mask) {
+  Text result;
+  appendMask2(result, source, mask);
+  return result;
+}
+
+void appendMask(Text& result, const Text& source, const Text& mask) {
   for (std::size_t i = 0; i < mask.size(); ++i) {
     // The source position is always the mask position; past the source's end nothing is taken.
     if (mask[i] == U'?') {
@@ -16,11 +27,9 @@ Text GetMask(const Text& source, const Text& mask) {
       result += mask[i];
     }
   }
-  return result;
 }
 
-Text GetMask2(const Text& source, const Text& mask) {
-  Text result;
+void appendMask2(Text& result, const Text& source, const Text& mask) {
   std::size_t j = 0;  // the source cursor; only "?" moves it, also past the end
   for (const char32_t m : mask) {
     if (m == U'?') {
@@ -32,7 +41,6 @@ Text GetMask2(const Text& source, const Text& mask) {
       result += m;
     }
   }
-  return result;
 }
 
 }  // namespace tolvira

@@ -2,8 +2,10 @@
 // The small text routines every subsystem shares: the two name masks, the numerals of the
 // letter and custom counters, and conversions.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -14,6 +16,9 @@ namespace tolvira {
 Text GetMask(const Text& source, const Text& mask);
 /// The consecutive mask: like GetMask, with a source cursor that only "?" advances.
 Text GetMask2(const Text& source, const Text& mask);
+/// GetMask and GetMask2 appended to out.
+void appendMask(Text& out, const Text& source, const Text& mask);
+void appendMask2(Text& out, const Text& source, const Text& mask);
 
 /// The bijective numeral of n over the alphabet (1..L are the one-symbol numerals); n <= 0
 /// gives the first symbol; the empty alphabet gives the empty text.
@@ -28,6 +33,10 @@ std::int32_t rpos(const Text& text, const Text& c);
 std::int32_t vals(const Text& text);
 /// Decimal text of n.
 Text strs(std::int64_t n);
+/// Room for the decimal text of any 64-bit number: 19 digits and a sign.
+using DecimalBuffer = std::array<char32_t, 20>;
+/// strs(n) written into buffer, without a Text of its own: a view into buffer.
+std::u32string_view decimalText(std::int64_t n, DecimalBuffer& buffer);
 inline Text iif(bool flag, const Text& a, const Text& b) { return flag ? a : b; }
 inline bool iifb(bool flag, bool a, bool b) { return flag ? a : b; }
 /// The last n characters (the whole text when n is its length or more; empty for n <= 0).

@@ -34,6 +34,7 @@
 namespace tolvira {
 
 class FolderHandle;
+class ListedName;
 class TForm2;
 class ComposerServices;
 struct ComposerRow;
@@ -423,8 +424,9 @@ class TForm0 : public TForm {
   /// found too; a row whose file is not found shows it as gone.
   void takePendingFacts();
   void recomputeNewNames();
-  /// The composer's view of a row: the folder, its cut name and its own file.
-  void fillComposerRow(int row, ComposerRow& out) const;
+  /// The composer's view of a row: the folder, its cut name and its own file, written into
+  /// out's storage. Gives the row's listed name.
+  const Text& fillComposerRow(int row, ComposerRow& out) const;
   /// The name the listing gave the row's file; empty for a row the rebuild did not make.
   const Text& listedNameOf(int row) const;
   /// The folder and mask of the argument, every row selected, then the run. Its readings look
@@ -436,7 +438,7 @@ class TForm0 : public TForm {
   bool renameSelectedRows();
   /// Rewrites the last-write date and/or time of the row's file (its listed name in the
   /// folder) from DTP2 and DTP1. Gives what the look before the write saw of the file.
-  FileFacts restamp(const FolderHandle& folder, const Text& name);
+  FileFacts restamp(const FolderHandle& folder, const ListedName& name);
 
   /// The viewer window became hidden: the toggle goes up without its click, the file list
   /// takes Edit1's masks again and Edit1 is enabled.

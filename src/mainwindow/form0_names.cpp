@@ -1,5 +1,7 @@
 // A grid row's new name and its own file's path, over the composer.
 
+#include <typeinfo>
+
 #include "composer/composer.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"
@@ -7,19 +9,22 @@
 
 namespace tolvira {
 
-void TForm0::fillComposerRow(int row, ComposerRow& out) const {
+const Text& TForm0::fillComposerRow(int row, ComposerRow& out) const {
   const Text& listedName = listedNameOf(row);
-  out.folder = DirectoryListBox1.directory();
+  out.folder = DirectoryListBox1.directory();  // a copy into the storage the row already has
   cutName(listedName, out.baseName, out.extension);
   // The own file is the name the listing gave, never one composed from the cut: the cut trims
   // the extension, so "a. txt" would otherwise reach "a.txt".
-  out.ownPath = joinPath(out.folder, listedName);
+  assignJoinedPath(out.folder, listedName, out.ownPath);
+  return listedName;
 }
 
 const Text& TForm0::listedNameOf(int row) const {
   static const Text none;
-  const auto* gridRow = dynamic_cast<const GridRow*>(&ListView1.item(row));
-  return gridRow ? gridRow->listedName() : none;
+  const TListItem& item = ListView1.item(row);
+  // GridRow is final, so comparing the type is the whole test, without dynamic_cast's walk.
+  if (typeid(item) != typeid(GridRow)) return none;
+  return static_cast<const GridRow&>(item).listedName();
 }
 
 Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {

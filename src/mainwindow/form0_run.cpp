@@ -27,7 +27,11 @@ bool TForm0::renameSelectedRows() {
   const RenameOptions options = readOptions();
   const FolderHandle folder(DirectoryListBox1.directory());
   const bool restamping = setfdate.checked() || setftime.checked();
+  // Kept across the rows, so that each row's texts go into storage the last one left.
   ComposerRow composerRow;
+  Text newName;
+  ListedName source;
+  RenameTarget target;
 
   // The deselections are one action on the grid: the new names are recomputed once, when the
   // loop ends or fails, over the rows still selected then, which is what a recompute after
@@ -37,20 +41,20 @@ bool TForm0::renameSelectedRows() {
     for (int i = 0; i < n; ++i) {
       TListItem& row = ListView1.item(i);
       if (!row.selected()) continue;
-      fillComposerRow(i, composerRow);
-      const Text newName = composeNewName(options, positions_, composerRow, counter, false,
-                                          *environment_.services);
+      const Text& listedName = fillComposerRow(i, composerRow);
+      assignNewName(options, positions_, composerRow, counter, *environment_.services, newName);
+      target.assign(newName);
       // Anything under the new name, of any kind, skips the row.
-      if (!nameTaken(folder, newName)) {
-        const Text listedName = listedNameOf(i);
+      if (!nameTaken(folder, target)) {
+        source.assign(listedName);
         if (restamping) {
           // The look before the write stands for the one a reading of kinds left out.
-          const FileFacts looked = restamp(folder, listedName);
+          const FileFacts looked = restamp(folder, source);
           auto* gridRow = dynamic_cast<GridRow*>(&row);
           if (gridRow && gridRow->facts().pending) gridRow->setFacts(rowFacts(looked));
         }
         fire(onBeforeRename, i);
-        renameNoReplaceIn(folder, listedName, newName);
+        renameNoReplaceIn(folder, source, target);
         row.setSelected(false);
       }
       counter = wrapAdd(counter, vals(t_step.text()));
@@ -61,7 +65,7 @@ bool TForm0::renameSelectedRows() {
   return true;
 }
 
-FileFacts TForm0::restamp(const FolderHandle& folder, const Text& name) {
+FileFacts TForm0::restamp(const FolderHandle& folder, const ListedName& name) {
   const std::optional<FolderEntry> entry = lookupEntryIn(folder, name);
   const FileFacts looked = entry ? factsOf(*entry) : FileFacts{};
   std::optional<DateTime> stamp;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/stamps.h"
@@ -35,7 +36,7 @@ enum class ListingFacts { kEveryEntry, kKindsOnly };
 /// A final ".*" may also match the end of the name, so a pattern ending in ".*" also matches
 /// names without a dot: "*.*" matches every name, "readme.*" matches README (and "a.b.*" a.b).
 bool matchesPattern(const Text& name, const Text& pattern);
-bool hasWildcards(const Text& text);
+bool hasWildcards(std::u32string_view text);
 
 /// The entries of a folder in the file system's own order, "." and ".." left out; an entry
 /// removed between the listing and its stat is left out too. Raises InOutError (pathErrorCode)

@@ -137,11 +137,14 @@ std::optional<FolderEntry> lookupEntry(const Text& path) {
   return entryAt(AT_FDCWD, bytes->c_str(), lastComponent(path), &error);
 }
 
-std::optional<FolderEntry> lookupEntryIn(const FolderHandle& folder, const Text& name) {
-  const auto bytes = osPath(name);
-  if (!folder.isOpen() || !bytes) return std::nullopt;
+std::optional<FolderEntry> lookupEntryIn(const FolderHandle& folder, const ListedName& name) {
+  if (!folder.isOpen() || !name.bytes()) return std::nullopt;
   int error = 0;
-  return entryAt(folder.fd(), bytes->c_str(), name, &error);
+  return entryAt(folder.fd(), name.bytes()->c_str(), name.text(), &error);
+}
+
+std::optional<FolderEntry> lookupEntryIn(const FolderHandle& folder, const Text& name) {
+  return lookupEntryIn(folder, ListedName(name));
 }
 
 namespace {
@@ -171,17 +174,20 @@ std::optional<FolderEntry> findFirst(const Text& path) {
   return firstMatch(AT_FDCWD, full, pattern);
 }
 
-bool nameTaken(const FolderHandle& folder, const Text& name) {
+bool nameTaken(const FolderHandle& folder, const RenameTarget& name) {
   if (!folder.isOpen()) return false;
-  const Text path = stripTrailingDotsAndBlanks(belowFolder(name));
-  const Text pattern = lastComponent(path);
-  if (pattern.empty()) return false;
-  if (hasWildcards(pattern)) return firstMatch(folder.fd(), path, pattern).has_value();
+  const Text& path = name.text();
+  if (name.lastStart() == path.size()) return false;  // no last component
+  if (name.lastIsPattern())
+    return firstMatch(folder.fd(), path, path.substr(name.lastStart())).has_value();
   // lstat finds every kind of entry, a link to nothing too; what a link points to does not
   // matter to the test.
-  const auto bytes = osPath(path);
   struct stat st;
-  return bytes && fstatat(folder.fd(), bytes->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  return name.bytes() && fstatat(folder.fd(), name.bytes()->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool nameTaken(const FolderHandle& folder, const Text& name) {
+  return nameTaken(folder, RenameTarget(name));
 }
 
 }  // namespace tolvira

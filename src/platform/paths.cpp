@@ -5,8 +5,16 @@
 namespace tolvira {
 
 Text joinPath(const Text& folder, const Text& name) {
-  if (!folder.empty() && folder.back() == U'/') return folder + name;
-  return folder + U'/' + name;
+  Text out;
+  assignJoinedPath(folder, name, out);
+  return out;
+}
+
+void assignJoinedPath(const Text& folder, const Text& name, Text& out) {
+  out.reserve(folder.size() + 1 + name.size());
+  out.assign(folder);
+  if (folder.empty() || folder.back() != U'/') out.push_back(U'/');
+  out.append(name);
 }
 
 Text collapseSlashes(const Text& path) {
@@ -19,14 +27,18 @@ Text collapseSlashes(const Text& path) {
   return out;
 }
 
-Text stripTrailingDotsAndBlanks(const Text& path) {
+std::size_t strippedLength(std::u32string_view path) {
   const std::size_t slash = path.rfind(U'/');
-  const std::size_t start = slash == Text::npos ? 0 : slash + 1;
+  return strippedLength(path, slash == std::u32string_view::npos ? 0 : slash + 1);
+}
+
+std::size_t strippedLength(std::u32string_view path, std::size_t start) {
   std::size_t end = path.size();
   while (end > start && (path[end - 1] == U'.' || path[end - 1] == U' ')) --end;
-  if (end == start) return path;  // ".", "..", "" and the like stay as they are
-  return path.substr(0, end);
+  return end == start ? path.size() : end;  // ".", "..", "" and the like stay as they are
 }
+
+Text stripTrailingDotsAndBlanks(const Text& path) { return path.substr(0, strippedLength(path)); }
 
 Text belowFolder(const Text& name) {
   const std::size_t start = name.find_first_not_of(U'/');

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/filesys.h"
@@ -21,7 +22,7 @@ std::optional<std::string> osPath(const Text& path) {
 std::string osPathOrThrow(const Text& path) {
   auto bytes = osPath(path);
   if (!bytes) throw InOutError(EINVAL);
-  return *bytes;
+  return std::move(*bytes);
 }
 
 std::optional<Text> tryCurrentFolder() {

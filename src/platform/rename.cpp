@@ -20,55 +20,77 @@ bool existsAt(int at, const std::string& bytes) {
   return fstatat(at, bytes.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// ENOENT names the missing part: the source itself, or a folder of either path.
-[[noreturn]] void throwRenameError(int at, int error, const Text& from, const Text& to) {
-  if (error == ENOENT && existsAt(at, fsBytes(from))) {
-    throw InOutError(pathErrorCodeAt(at, error, to));
-  }
-  throw InOutError(pathErrorCodeAt(at, error, from));
+// The two names of a rename with their bytes, relative to at (or absolute); `to` already
+// stripped.
+struct RenamePaths {
+  const Text& from;
+  const std::string& source;
+  const Text& to;
+  const std::string& target;
+};
+
+// Bytes for the system calls, or EINVAL for a name that holds a NUL.
+const std::string& callableOrThrow(const std::string* bytes) {
+  if (!bytes) throw InOutError(EINVAL);
+  return *bytes;
 }
 
-// Both paths relative to at (or absolute); `to` already stripped.
-void renameLinkAt(int at, const Text& from, const Text& to, int refusal) {
-  const std::string source = osPathOrThrow(from);
-  const std::string target = osPathOrThrow(to);
+// ENOENT names the missing part: the source itself, or a folder of either path.
+[[noreturn]] void throwRenameError(int at, int error, const RenamePaths& p) {
+  if (error == ENOENT && existsAt(at, p.source)) {
+    throw InOutError(pathErrorCodeAt(at, error, p.to));
+  }
+  throw InOutError(pathErrorCodeAt(at, error, p.from));
+}
+
+void renameLinkAt(int at, const RenamePaths& p, int refusal) {
   struct stat st;
-  if (fstatat(at, source.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    throwRenameError(at, errno, from, to);
+  if (fstatat(at, p.source.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    throwRenameError(at, errno, p);
   }
   if (S_ISDIR(st.st_mode)) throw InOutError(refusal);
-  if (linkat(at, source.c_str(), at, target.c_str(), 0) != 0) throwRenameError(at, errno, from, to);
-  if (unlinkat(at, source.c_str(), 0) != 0) {
+  if (linkat(at, p.source.c_str(), at, p.target.c_str(), 0) != 0) throwRenameError(at, errno, p);
+  if (unlinkat(at, p.source.c_str(), 0) != 0) {
     const int error = errno;
-    unlinkat(at, target.c_str(), 0);  // take the new name back, so the file keeps one name
+    unlinkat(at, p.target.c_str(), 0);  // take the new name back, so the file keeps one name
     throw InOutError(error);
   }
 }
 
-void renameAt(int at, const Text& from, const Text& to) {
-  const Text target = stripTrailingDotsAndBlanks(to);
-  const std::string sourceBytes = osPathOrThrow(from);
-  const std::string targetBytes = osPathOrThrow(target);
-  if (renameat2(at, sourceBytes.c_str(), at, targetBytes.c_str(), RENAME_NOREPLACE) == 0) return;
+void renameAt(int at, const RenamePaths& p) {
+  if (renameat2(at, p.source.c_str(), at, p.target.c_str(), RENAME_NOREPLACE) == 0) return;
   const int error = errno;
   if (error == EINVAL || error == ENOSYS) {
-    renameLinkAt(at, from, target, error);
+    renameLinkAt(at, p, error);
     return;
   }
-  throwRenameError(at, error, from, target);
+  throwRenameError(at, error, p);
 }
 
 }  // namespace
 
 void renameByLink(const Text& from, const Text& to, int refusal) {
-  renameLinkAt(AT_FDCWD, from, to, refusal);
+  const std::string source = osPathOrThrow(from);
+  const std::string target = osPathOrThrow(to);
+  renameLinkAt(AT_FDCWD, {from, source, to, target}, refusal);
 }
 
-void renameNoReplace(const Text& from, const Text& to) { renameAt(AT_FDCWD, from, to); }
+void renameNoReplace(const Text& from, const Text& to) {
+  const Text stripped = stripTrailingDotsAndBlanks(to);
+  const std::string source = osPathOrThrow(from);
+  const std::string target = osPathOrThrow(stripped);
+  renameAt(AT_FDCWD, {from, source, stripped, target});
+}
+
+void renameNoReplaceIn(const FolderHandle& folder, const ListedName& from, const RenameTarget& to) {
+  if (!folder.isOpen()) throw InOutError(folder.openError());
+  const std::string& source = callableOrThrow(from.bytes());
+  const std::string& target = callableOrThrow(to.bytes());
+  renameAt(folder.fd(), {from.text(), source, to.text(), target});
+}
 
 void renameNoReplaceIn(const FolderHandle& folder, const Text& from, const Text& to) {
-  if (!folder.isOpen()) throw InOutError(folder.openError());
-  renameAt(folder.fd(), from, belowFolder(to));
+  renameNoReplaceIn(folder, ListedName(from), RenameTarget(to));
 }
 
 }  // namespace tolvira

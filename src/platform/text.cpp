@@ -95,13 +95,14 @@ Text fsText(std::string_view bytes) {
   // Never more characters than bytes: written in place, then cut to the count.
   Text out(bytes.size(), U'\0');
   std::size_t n = 0;
-  for (std::size_t i = 0; i < bytes.size();) {
+  std::size_t i = 0;
+  // Most names are ASCII: one character a byte until the first byte that is not.
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+    out[n++] = static_cast<unsigned char>(bytes[i++]);
+  }
+  if (i == bytes.size()) return out;
+  while (i < bytes.size()) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      out[n++] = b;
-      ++i;
-      continue;
-    }
     char32_t cp;
     const std::size_t len = decodeOne(bytes, i, cp);
     if (len == 0) {
@@ -116,16 +117,28 @@ Text fsText(std::string_view bytes) {
   return out;
 }
 
-std::string fsBytes(const Text& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char32_t c : text) {
+void assignFsBytes(std::u32string_view text, std::string& out) {
+  // ASCII is one byte a character, written in place; the rest is appended as it is encoded.
+  out.resize(text.size());
+  char* const ascii = out.data();  // once: a write through char* could be to the string itself
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] < 0x80; ++i) ascii[i] = static_cast<char>(text[i]);
+  if (i == text.size()) return;
+  out.resize(i);
+  out.reserve(i + 4 * (text.size() - i));
+  for (; i < text.size(); ++i) {
+    const char32_t c = text[i];
     if (c >= kEscapeFirst && c <= kEscapeLast) {
       out += static_cast<char>(c - kEscapeBase);
     } else {
       appendUtf8(out, c);
     }
   }
+}
+
+std::string fsBytes(const Text& text) {
+  std::string out;
+  assignFsBytes(text, out);
   return out;
 }
 
@@ -178,14 +191,6 @@ Text lowerLatin(const Text& text) {
   Text out = text;
   for (auto& c : out) c = lowerLatin(c);
   return out;
-}
-
-char32_t foldCase(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;  // А-Я
-  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;  // Ѐ-Џ (Ё among them)
-  if (c == 0x0490) return 0x0491;                   // Ґ
-  return c;
 }
 
 }  // namespace tolvira

@@ -17,6 +17,8 @@ using Text = std::u32string;
 Text fsText(std::string_view bytes);
 /// Text to file-system bytes: UTF-8, except that U+DC80..U+DCFF become the byte they carry.
 std::string fsBytes(const Text& text);
+/// fsBytes into out, whose storage is kept for the next name.
+void assignFsBytes(std::u32string_view text, std::string& out);
 
 /// Plain UTF-8 (for messages and literals from the program itself). Same rules as fsText.
 inline Text fromUtf8(std::string_view bytes) { return fsText(bytes); }
@@ -43,7 +45,14 @@ char32_t lowerLatin(char32_t c);
 Text upperLatin(const Text& text);
 Text lowerLatin(const Text& text);
 
-/// Case folding for name matching: Latin and Cyrillic letters fold to lower case.
-char32_t foldCase(char32_t c);
+/// Case folding for name matching: Latin and Cyrillic letters fold to lower case. Inline, as
+/// pattern matching folds every character it compares.
+inline char32_t foldCase(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;  // А-Я
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;  // Ѐ-Џ (Ё among them)
+  if (c == 0x0490) return 0x0491;                   // Ґ
+  return c;
+}
 
 }  // namespace tolvira

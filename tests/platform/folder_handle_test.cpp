@@ -59,12 +59,20 @@ TEST_F(FolderHandleTest, NameTakenAgreesWithTheSearchOfTheFullPath) {
   };
   const FolderHandle handle(temp_.text());
   ASSERT_TRUE(handle.isOpen());
+  // One target made ready for every name in turn, as the run keeps it from row to row.
+  RenameTarget reused;
   for (const Case& c : cases) {
     const Text name = fsText(c.name);
     EXPECT_EQ(nameTaken(handle, name), c.taken) << c.name;
     EXPECT_EQ(findFirst(joinPath(temp_.text(), name)).has_value(), c.taken) << c.name;
+    reused.assign(name);
+    EXPECT_EQ(nameTaken(handle, reused), c.taken) << c.name;
+    EXPECT_EQ(reused.text(), stripTrailingDotsAndBlanks(belowFolder(name))) << c.name;
   }
   EXPECT_FALSE(nameTaken(handle, U"a" + Text(1, U'\0') + U".txt"));
+  reused.assign(U"a" + Text(1, U'\0') + U".txt");
+  EXPECT_FALSE(nameTaken(handle, reused));
+  EXPECT_EQ(reused.bytes(), nullptr);
 }
 
 TEST_F(FolderHandleTest, RenamesWithinTheFolderAndNeverReplaces) {

@@ -118,6 +118,30 @@ TEST(FsCodec, ValidAndInvalidSequences) {
   }
 }
 
+// One buffer taken through names of every kind, as the run reuses it from row to row: each
+// result is the name's own bytes, whatever the buffer held before, and decodes back.
+TEST(FsCodec, BytesIntoAReusedBufferRoundTrip) {
+  const std::string names[] = {
+      "a much longer name than the next ones.dat",
+      "f000001.dat",
+      "\xD0\xA4\xD0\x9E\xD0\xA2\xD0\x9E.jpg",  // non-ASCII from the first byte
+      "caf\xC3\xA9 \xE2\x82\xAC.txt",          // ASCII, then two- and three-byte characters
+      "caf\xE9.txt",                           // an undecodable byte after ASCII
+      "\xFF\xFE",
+      "",
+      "x\xF0\x9F\x98\x80",
+      "abc",
+  };
+  std::string buffer;
+  for (const std::string& bytes : names) {
+    const Text text = fsText(bytes);
+    assignFsBytes(text, buffer);
+    EXPECT_EQ(buffer, bytes);
+    EXPECT_EQ(fsBytes(text), bytes);
+    EXPECT_EQ(fsText(buffer), text);
+  }
+}
+
 TEST(FsCodec, EscapesAreTheOnlyCharactersThatBecomeSingleHighBytes) {
   // U+DC80..U+DCFF carry bytes 0x80..0xFF; nothing in that range may turn into a NUL or ASCII.
   for (char32_t c = 0xDC80; c <= 0xDCFF; ++c) {
