@@ -86,7 +86,7 @@ void TForm0::takePendingFacts() {
   // share an inode.
   std::vector<std::pair<std::uint64_t, GridRow*>> pending;
   for (int i = 0; i < ListView1.itemCount(); ++i) {
-    auto* row = dynamic_cast<GridRow*>(&ListView1.item(i));
+    auto* row = asGridRow(ListView1.item(i));
     if (row && row->facts().pending) pending.emplace_back(row->facts().inode, row);
   }
   if (pending.empty()) return;
@@ -119,7 +119,7 @@ void TForm0::recomputeNewNames() {
   // keeping their new texts.
   ListView1.batch([&] {
     for (std::int32_t i = 0; i < n && i < ListView1.itemCount(); ++i) {
-      auto* row = dynamic_cast<GridRow*>(&ListView1.item(i));
+      auto* row = asGridRow(ListView1.item(i));
       if (!row) continue;  // not a row of ours
       if (!row->selected()) {
         row->setNewName(kBlank);

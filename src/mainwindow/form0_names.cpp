@@ -1,6 +1,5 @@
 // A grid row's new name and its own file's path, over the composer.
 
-#include <typeinfo>
 
 #include "composer/composer.h"
 #include "mainwindow/form0.h"
@@ -21,10 +20,8 @@ const Text& TForm0::fillComposerRow(int row, ComposerRow& out) const {
 
 const Text& TForm0::listedNameOf(int row) const {
   static const Text none;
-  const TListItem& item = ListView1.item(row);
-  // GridRow is final, so comparing the type is the whole test, without dynamic_cast's walk.
-  if (typeid(item) != typeid(GridRow)) return none;
-  return static_cast<const GridRow&>(item).listedName();
+  const GridRow* gridRow = asGridRow(ListView1.item(row));
+  return gridRow ? gridRow->listedName() : none;
 }
 
 Text TForm0::getnewname(std::int32_t counter, int row, bool fullpath) {

@@ -50,7 +50,7 @@ bool TForm0::renameSelectedRows() {
         if (restamping) {
           // The look before the write stands for the one a reading of kinds left out.
           const FileFacts looked = restamp(folder, source);
-          auto* gridRow = dynamic_cast<GridRow*>(&row);
+          auto* gridRow = asGridRow(row);
           if (gridRow && gridRow->facts().pending) gridRow->setFacts(rowFacts(looked));
         }
         fire(onBeforeRename, i);

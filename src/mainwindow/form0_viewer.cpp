@@ -18,7 +18,7 @@ const Text kPictureMask = U"*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf";
 // The file-list entry that built a row: its place in the reading the row points into, when that
 // reading is still the file list's. -1 for a row the rebuild did not make.
 int entryOfRow(const TListItem& row, const std::vector<Text>& names) {
-  const auto* gridRow = dynamic_cast<const GridRow*>(&row);
+  const auto* gridRow = asGridRow(row);
   if (!gridRow || names.empty()) return -1;
   const Text* name = &gridRow->listedName();
   const std::less<const Text*> before;

@@ -214,8 +214,8 @@ std::vector<std::size_t> gridOrder(int column, const std::vector<Text>& names,
 }
 
 int compareGridRows(const TListItem& a, const TListItem& b) {
-  const auto* ra = dynamic_cast<const GridRow*>(&a);
-  const auto* rb = dynamic_cast<const GridRow*>(&b);
+  const auto* ra = asGridRow(a);
+  const auto* rb = asGridRow(b);
   if (ra && rb) return ra->rank() < rb->rank() ? -1 : ra->rank() > rb->rank() ? 1 : 0;
   return collationKey(a.caption()).compare(collationKey(b.caption()));
 }

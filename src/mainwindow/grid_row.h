@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "mainwindow/file_listing.h"
@@ -65,6 +66,15 @@ class GridRow final : public TListItem {
   const Text* listedName_;
   std::unique_ptr<Text> newName_;  // none for " ", the new name of a row not selected
 };
+
+/// The item as a grid row, or null for an item of another kind. GridRow is final, so comparing
+/// the exact type is the whole test, at a fraction of a dynamic_cast's cost per row.
+inline GridRow* asGridRow(TListItem& item) {
+  return typeid(item) == typeid(GridRow) ? static_cast<GridRow*>(&item) : nullptr;
+}
+inline const GridRow* asGridRow(const TListItem& item) {
+  return typeid(item) == typeid(GridRow) ? static_cast<const GridRow*>(&item) : nullptr;
+}
 
 /// Cuts a listed name at its last dot: the base name before it (never trimmed), the extension
 /// after it (at most 255 characters, then trimmed of codes 32 and below). No dot: the whole
