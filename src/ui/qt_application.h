@@ -14,8 +14,9 @@ namespace tolvira {
 /// becomes a file URL that keeps the name's bytes.
 QUrl shellUrl(const Text& target);
 
-/// How long after an error box closed the window manager's focus changes for it may still arrive.
-inline constexpr int kErrorBoxFocusSettleMs = 1000;
+/// How long after an error box closed the window manager's focus changes for it may still arrive
+/// (on a busy desktop they were seen to come more than a second late).
+inline constexpr int kErrorBoxFocusSettleMs = 2000;
 /// The program's own error box has closed. The activation that its closing gives back to one of
 /// the program's windows is none of the user's doing, and runs no activation handler: else a
 /// recompute that fails on activation would show its box again after every OK.
