@@ -4,6 +4,7 @@
 #include <array>
 #include <clocale>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <limits>
 #include <numeric>
@@ -70,15 +71,19 @@ struct Prefix {
   std::uint64_t low = 0;
 };
 
+// The first 8 * N bytes of a byte string as N words, most significant byte first, zero-padded.
+template <std::size_t N>
+std::array<std::uint64_t, N> leadingWords(std::string_view bytes) {
+  unsigned char b[8 * N] = {};
+  std::memcpy(b, bytes.data(), std::min(bytes.size(), sizeof b));
+  std::array<std::uint64_t, N> words{};
+  for (std::size_t i = 0; i < sizeof b; ++i) words[i / 8] = words[i / 8] << 8 | b[i];
+  return words;
+}
+
 Prefix prefixOfBytes(std::string_view bytes) {
-  unsigned char b[16] = {};
-  for (std::size_t i = 0; i < 16 && i < bytes.size(); ++i) b[i] = static_cast<unsigned char>(bytes[i]);
-  Prefix p;
-  for (int i = 0; i < 8; ++i) {
-    p.high = p.high << 8 | b[i];
-    p.low = p.low << 8 | b[8 + i];
-  }
-  return p;
+  const auto words = leadingWords<2>(bytes);
+  return {words[0], words[1]};
 }
 
 Prefix prefixOf(std::u32string_view key) {
@@ -159,15 +164,23 @@ void appendByteKey(const Text& text, std::string& out) {
   out.resize(start + 7 * key.size());
   char* p = out.data() + start;
   const auto put = [&p](unsigned v) { *p++ = static_cast<char>(v); };
-  for (char32_t c : key) putCode(static_cast<std::uint32_t>(c), put);
+  for (char32_t c : key) {
+    // The weights of a key are mostly codes of one to three bytes.
+    const auto v = static_cast<std::uint32_t>(c);
+    if (v < 0x80) {
+      put(v);
+    } else if (v < 0x800) {
+      put(0xC0 | v >> 6);
+      put(0x80 | (v & 0x3F));
+    } else if (v < 0x10000) {
+      put(0xE0 | v >> 12);
+      put(0x80 | (v >> 6 & 0x3F));
+      put(0x80 | (v & 0x3F));
+    } else {
+      putCode(v, put);
+    }
+  }
   out.resize(static_cast<std::size_t>(p - out.data()));
-}
-
-std::array<std::uint64_t, 4> prefixWords(std::string_view bytes) {
-  std::array<std::uint64_t, 4> words{};
-  for (std::size_t i = 0; i < kAbbreviatedBytes && i < bytes.size(); ++i)
-    words[i / 8] |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (56 - 8 * (i % 8));
-  return words;
 }
 
 }  // namespace
@@ -205,7 +218,7 @@ std::vector<std::size_t> collatedPlaces(std::size_t n,
       std::swap(current, previous);
     }
     const auto length = std::min<std::size_t>(bytes.size(), std::numeric_limits<std::uint32_t>::max());
-    records.push_back({prefixWords(bytes), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
+    records.push_back({leadingWords<4>(bytes), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
   }
 
   // By the prefixes, equal ones by place; then every run of equal prefixes that holds a key
