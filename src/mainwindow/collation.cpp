@@ -48,8 +48,20 @@ struct LastKey {
 // gets smaller bytes, so byte strings compare as the codes do.
 template <typename Put>
 void putCode(std::uint32_t v, const Put& put) {
+  // The weights of a collation key are mostly codes of one to three bytes.
   if (v < 0x80) {
     put(v);
+    return;
+  }
+  if (v < 0x800) {
+    put(0xC0 | v >> 6);
+    put(0x80 | (v & 0x3F));
+    return;
+  }
+  if (v < 0x10000) {
+    put(0xE0 | v >> 12);
+    put(0x80 | (v >> 6 & 0x3F));
+    put(0x80 | (v & 0x3F));
     return;
   }
   // Continuation bytes after a lead byte that holds the length.
@@ -164,22 +176,7 @@ void appendByteKey(const Text& text, std::string& out) {
   out.resize(start + 7 * key.size());
   char* p = out.data() + start;
   const auto put = [&p](unsigned v) { *p++ = static_cast<char>(v); };
-  for (char32_t c : key) {
-    // The weights of a key are mostly codes of one to three bytes.
-    const auto v = static_cast<std::uint32_t>(c);
-    if (v < 0x80) {
-      put(v);
-    } else if (v < 0x800) {
-      put(0xC0 | v >> 6);
-      put(0x80 | (v & 0x3F));
-    } else if (v < 0x10000) {
-      put(0xE0 | v >> 12);
-      put(0x80 | (v >> 6 & 0x3F));
-      put(0x80 | (v & 0x3F));
-    } else {
-      putCode(v, put);
-    }
-  }
+  for (char32_t c : key) putCode(static_cast<std::uint32_t>(c), put);
   out.resize(static_cast<std::size_t>(p - out.data()));
 }
 

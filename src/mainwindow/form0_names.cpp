@@ -1,6 +1,5 @@
 // A grid row's new name and its own file's path, over the composer.
 
-
 #include "composer/composer.h"
 #include "mainwindow/form0.h"
 #include "mainwindow/grid_row.h"

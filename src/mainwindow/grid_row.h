@@ -22,7 +22,6 @@ inline constexpr int kRowItems = 6;
 /// The data column of the size texts.
 inline constexpr int kSizeColumn = 2;
 
-
 /// A grid row keeps what its texts are made of, not the texts: the listed name (shared with
 /// the file list's reading it was built from), the size and the last-write stamp as numbers,
 /// the sort column and the row's rank in the sorted order, and the new name. The texts of the

@@ -25,13 +25,6 @@ FolderHandle::~FolderHandle() {
   if (fd_ >= 0) close(fd_);
 }
 
-namespace {
-
-// What osPath refuses: a NUL would cut the name short in the system call.
-bool callable(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
-
-}  // namespace
-
 void ListedName::assign(const Text& name) {
   text_ = &name;
   assignFsBytes(name, bytes_);

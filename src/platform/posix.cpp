@@ -15,9 +15,11 @@ namespace tolvira {
 
 std::optional<std::string> osPath(const Text& path) {
   std::string bytes = fsBytes(path);
-  if (bytes.find('\0') != std::string::npos) return std::nullopt;
+  if (!callable(bytes)) return std::nullopt;
   return bytes;
 }
+
+bool callable(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
 
 std::string osPathOrThrow(const Text& path) {
   auto bytes = osPath(path);

@@ -9,6 +9,8 @@
 
 namespace tolvira {
 
+/// Whether the bytes can go to a system call: a NUL would cut the name there.
+bool callable(const std::string& bytes);
 /// fsBytes(path), or nothing when the path holds a NUL: the system calls would cut the path
 /// there and reach another name.
 std::optional<std::string> osPath(const Text& path);
